@@ -1,0 +1,124 @@
+#include "platform/save_library.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/data_folder.h"
+#include "platform/log.h"
+
+namespace brockwen {
+namespace {
+
+using nlohmann::json;
+
+// The library's own conversions would turn true into 1 and cut 2.5 or 2^40 down without a word.
+template <class T>
+bool Holds(const json& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return value.is_boolean();
+  } else if constexpr (std::is_same_v<T, int>) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return value.is_string();
+  } else {
+    return value.is_array() && std::all_of(value.begin(), value.end(), Holds<typename T::value_type>);
+  }
+}
+
+void SetAside(const std::filesystem::path& path) {
+  std::filesystem::path aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    aside = fmt::format("{}.damaged-{}", path.string(), number);
+  }
+  std::filesystem::rename(path, aside);
+  LogError("The save file {} cannot be parsed; it is kept as {}.", path.string(), aside.filename().string());
+}
+
+}  // namespace
+
+struct SaveLibrary::File {
+  std::filesystem::path path;
+  json values = json::object();
+  bool unwritten = false;
+};
+
+SaveLibrary::SaveLibrary(std::filesystem::path folder, Disk& disk) : folder(std::move(folder)), disk(disk) {}
+
+SaveLibrary::~SaveLibrary() = default;
+
+SaveLibrary::File& SaveLibrary::Open(const std::string& fileName) {
+  if (const auto known = files.find(fileName); known != files.end()) return *known->second;
+  if (!IsPlainFileName(fileName))
+    throw SaveError(fmt::format("\"{}\" is no name for a save file.", fileName));
+
+  auto file = std::make_unique<File>();
+  file->path = folder / (fileName + ".json");
+  try {
+    if (const auto text = ReadFile(file->path)) {
+      json values = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+      if (values.is_object()) {
+        file->values = std::move(values);
+      } else {
+        SetAside(file->path);
+      }
+    }
+  } catch (const std::system_error& error) {
+    throw SaveError(error.what());
+  }
+  return *(files[fileName] = std::move(file));
+}
+
+template <class T>
+std::optional<T> SaveLibrary::Load(const std::string& fileName, const std::string& key) {
+  const json& values = Open(fileName).values;
+  const auto value = values.find(key);
+  if (value == values.end()) return std::nullopt;
+  if (!Holds<T>(*value)) {
+    throw SaveError(
+        fmt::format("The save file {} holds a value of another type under \"{}\".", fileName, key));
+  }
+  return value->get<T>();
+}
+
+template <class T>
+void SaveLibrary::Save(const std::string& fileName, const std::string& key, const T& value) {
+  File& file = Open(fileName);
+  json& stored = file.values[key];
+  if (json fresh = value; fresh != stored) {
+    stored = std::move(fresh);
+    file.unwritten = true;
+  }
+  savedSinceFlush = true;
+}
+
+bool SaveLibrary::KeyExists(const std::string& fileName, const std::string& key) {
+  return Open(fileName).values.contains(key);
+}
+
+void SaveLibrary::Flush() {
+  if (!std::exchange(savedSinceFlush, false)) return;
+  for (const auto& [name, file] : files) {
+    if (!file->unwritten) continue;
+    try {
+      disk.Replace(file->path, file->values.dump(-1, ' ', false, json::error_handler_t::replace));
+      file->unwritten = false;
+    } catch (const std::system_error& error) {
+      LogError("The save file {} was not written: {}", name, error.what());
+    }
+  }
+}
+
+using std::string;
+template std::optional<bool> SaveLibrary::Load(const string&, const string&);
+template std::optional<int> SaveLibrary::Load(const string&, const string&);
+template std::optional<string> SaveLibrary::Load(const string&, const string&);
+template std::optional<std::vector<int>> SaveLibrary::Load(const string&, const string&);
+template std::optional<std::vector<string>> SaveLibrary::Load(const string&, const string&);
+template void SaveLibrary::Save(const string&, const string&, const bool&);
+template void SaveLibrary::Save(const string&, const string&, const int&);
+template void SaveLibrary::Save(const string&, const string&, const string&);
+template void SaveLibrary::Save(const string&, const string&, const std::vector<int>&);
+template void SaveLibrary::Save(const string&, const string&, const std::vector<string>&);
+
+}  // namespace brockwen
