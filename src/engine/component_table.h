@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/component.h"
+
+namespace brockwen {
+
+// The component types that a scene may name, each under the name of its class.
+class ComponentTable final {
+ public:
+  using Factory = std::unique_ptr<Component> (*)();
+
+  template <class... Types>
+  void Add() {
+    (factories.emplace(NameOf(typeid(Types)), &Make<Types>), ...);
+  }
+
+  const std::map<std::string, Factory>& Factories() const { return factories; }
+
+ private:
+  template <class T>
+  static std::unique_ptr<Component> Make() {
+    return std::make_unique<T>();
+  }
+
+  std::map<std::string, Factory> factories;
+};
+
+void AddEngineComponents(ComponentTable& table);
+
+}  // namespace brockwen
