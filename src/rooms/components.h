@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brockwen {
+
+class ComponentTable;
+
+void AddRoomComponents(ComponentTable& table);
+
+}  // namespace brockwen
