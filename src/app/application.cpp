@@ -1,0 +1,9 @@
+#include "app/application.h"
+
+#include "app/components.h"
+
+namespace brockwen {
+
+Application::Application(Platform& platform) : engine(platform, AllComponents()) { engine.LoadScene(0); }
+
+}  // namespace brockwen

@@ -1,0 +1,27 @@
+#include "app/components.h"
+
+#include <vector>
+
+#include "core/components.h"
+#include "rooms/components.h"
+
+namespace brockwen {
+
+std::span<const GameCode> AllGames() {
+  static const std::vector<GameCode> games{};
+  return games;
+}
+
+const ComponentTable& AllComponents() {
+  static const ComponentTable all = [] {
+    ComponentTable table;
+    AddEngineComponents(table);
+    AddCoreComponents(table);
+    AddRoomComponents(table);
+    for (const GameCode& game : AllGames()) game.addComponents(table);
+    return table;
+  }();
+  return all;
+}
+
+}  // namespace brockwen
