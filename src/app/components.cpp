@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/components.h"
+#include "menu/components.h"
 #include "rooms/components.h"
 
 namespace brockwen {
@@ -18,6 +19,7 @@ const ComponentTable& AllComponents() {
     AddEngineComponents(table);
     AddCoreComponents(table);
     AddRoomComponents(table);
+    AddMenuComponents(table);
     for (const GameCode& game : AllGames()) game.addComponents(table);
     return table;
   }();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brockwen {
+
+class ComponentTable;
+
+void AddMenuComponents(ComponentTable& table);
+
+}  // namespace brockwen
