@@ -11,6 +11,7 @@
 #include "platform/package_fetcher.h"
 #include "platform/save_library.h"
 #include "platform/screen.h"
+#include "platform/services/services.h"
 
 namespace brockwen {
 
@@ -49,6 +50,7 @@ struct Platform {
   DataFolder files;
   SaveLibrary saves;
   PackageFetcher packages;
+  Services services;
 };
 
 }  // namespace brockwen
