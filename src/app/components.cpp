@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads/admob_manager.h"
 #include "core/components.h"
 #include "menu/components.h"
 #include "rooms/components.h"
@@ -19,6 +20,7 @@ const ComponentTable& AllComponents() {
     AddEngineComponents(table);
     AddCoreComponents(table);
     AddRoomComponents(table);
+    table.Add<AdmobManager>();
     AddMenuComponents(table);
     for (const GameCode& game : AllGames()) game.addComponents(table);
     return table;
