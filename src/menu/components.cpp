@@ -8,6 +8,7 @@
 #include "menu/language_button.h"
 #include "menu/loading_text.h"
 #include "menu/long_press_button.h"
+#include "menu/option_dialog.h"
 #include "menu/scroller_controller.h"
 #include "menu/stage_select_manager.h"
 
@@ -15,7 +16,7 @@ namespace brockwen {
 
 void AddMenuComponents(ComponentTable& table) {
   table.Add<DownloadManager, StageSelectManager, ScrollerController, IconCellView, RowIconCellView>();
-  table.Add<CheckClearDialog, DeleteDialog>();
+  table.Add<CheckClearDialog, DeleteDialog, OptionDialog>();
   table.Add<LanguageButton, LoadingText, LongPressButton>();
 }
 
