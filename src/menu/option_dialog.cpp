@@ -2,6 +2,7 @@
 
 #include "ads/admob_manager.h"
 #include "engine/engine.h"
+#include "platform/services/consent_service.h"
 
 namespace brockwen {
 
