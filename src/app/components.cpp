@@ -6,6 +6,7 @@
 #include "core/components.h"
 #include "menu/components.h"
 #include "rooms/components.h"
+#include "ui/components.h"
 
 namespace brockwen {
 
@@ -21,6 +22,7 @@ const ComponentTable& AllComponents() {
     AddCoreComponents(table);
     AddRoomComponents(table);
     table.Add<AdmobManager>();
+    AddUiComponents(table);
     AddMenuComponents(table);
     for (const GameCode& game : AllGames()) game.addComponents(table);
     return table;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t ItemCount = static_cast<int>(ItemTypes::MAX);
 constexpr std::size_t FlagCount = static_cast<int>(LogicFlags::Max);
-constexpr std::size_t MostScreenshots = 4;
 constexpr int FirstReviewCount = 7;
 
 const std::string& GameFile() { return GameManager::Instance().ProjectName(); }

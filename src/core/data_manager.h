@@ -20,6 +20,7 @@ class DataManager final : public SceneSingleton<DataManager> {
   static constexpr char SAVE_KEY_GAME_STARTED[] = "is_game_started";
   static constexpr char SAVE_KEY_IOS_REVIEW_COUNT[] = "show_ios_review_count";
   static constexpr char SAVE_KEY_SCREENSHOT[] = "screenshot_file";
+  static constexpr std::size_t MostScreenshots = 4;
 
   void Load();
   void Save();
