@@ -4,6 +4,9 @@
 
 namespace brockwen {
 
-Application::Application(Platform& platform) : engine(platform, AllComponents()) { engine.LoadScene(0); }
+Application::Application(Platform& platform)
+    : standIns(platform.services), engine(platform, AllComponents()) {
+  engine.LoadScene(0);
+}
 
 }  // namespace brockwen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "stand_ins/stand_ins.h"
 
 namespace brockwen {
 
@@ -9,6 +10,7 @@ class Application final {
  public:
   explicit Application(Platform& platform);
 
+  StandIns standIns;  // First, since the scenes use them until they are destroyed.
   Engine engine;
 };
 

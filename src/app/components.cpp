@@ -4,8 +4,10 @@
 
 #include "ads/admob_manager.h"
 #include "core/components.h"
+#include "donations/purchaser.h"
 #include "menu/components.h"
 #include "rooms/components.h"
+#include "stand_ins/screens.h"
 #include "ui/components.h"
 
 namespace brockwen {
@@ -21,7 +23,8 @@ const ComponentTable& AllComponents() {
     AddEngineComponents(table);
     AddCoreComponents(table);
     AddRoomComponents(table);
-    table.Add<AdmobManager>();
+    table.Add<AdmobManager, Purchaser>();
+    AddStandInComponents(table);
     AddUiComponents(table);
     AddMenuComponents(table);
     for (const GameCode& game : AllGames()) game.addComponents(table);
