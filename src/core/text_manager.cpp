@@ -80,6 +80,7 @@ void EscapeTextManager::OnCreate() {
     language = Engine::Current().platform.device.Language() == "Japanese" ? "Japanese" : FallbackLanguage;
   }
   SetLanguage(language);
+  TablesReloaded.Raise();
 }
 
 void EscapeTextManager::SetLanguage(const std::string& language) {

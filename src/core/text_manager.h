@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/singleton_component.h"
+#include "engine/event.h"
 
 namespace brockwen {
 
@@ -33,6 +34,9 @@ class TextManager final {
 class EscapeTextManager final : public SingletonComponent<EscapeTextManager> {
  public:
   static constexpr char SAVE_KEY_LANG[] = "selected_language";
+
+  // Raised as a scene opens, which only what has outlasted the last one hears.
+  static inline Event<> TablesReloaded;
 
   void SetLanguage(const std::string& language);
 

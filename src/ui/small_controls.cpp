@@ -95,15 +95,21 @@ class HidePlatformObject final : public Component {
   bool hideIOS = false;
 };
 
-// Set once: a change of language reloads the scene.
+// A change of language reloads the scene, so only a label that outlasts scenes is ever set again.
 class LocalizedText final : public Component {
   void Read(Settings& settings) override { settings.Required("textId", textId); }
 
   void OnStart() override {
+    Show();
+    reloaded = EscapeTextManager::TablesReloaded.Subscribe([this] { Show(); });
+  }
+
+  void Show() {
     if (Label* label = Object().Find<Label>()) label->SetText(TextManager::Get(textId));
   }
 
   TextId textId;
+  Subscription reloaded;
 };
 
 // Opens the address for the device's language, which need not be the language chosen in the menu.
