@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pack/content.h"
+#include "platform/package.h"
+
+namespace brockwen::pack {
+
+// Draws the pictures and makes the sounds, on all cores, showing its progress under `title`. What an earlier
+// run left in the cache folder is used again, and what is no longer needed is removed from it.
+Package::Entries MakeEntries(const Compiled& compiled, const std::filesystem::path& cacheFolder,
+                             const std::string& title);
+
+void WriteZip(const Package::Entries& entries, const std::filesystem::path& path);
+
+}  // namespace brockwen::pack

@@ -1,0 +1,75 @@
+#include "pack/ruler.h"
+
+#include "pack/svg_file.h"
+
+namespace brockwen::pack {
+namespace {
+
+bool IsClipped(pugi::xml_node element) {
+  return std::string_view(element.attribute("clip-path").value()).starts_with("url(#");
+}
+
+std::string OutlineId(pugi::xml_node element) {
+  return fmt::format("_outline-{}", element.attribute("id").value());
+}
+
+// librsvg measures without regard to clip paths, so a copy of each is put beside its element to be measured
+// too.
+void AddClipOutline(pugi::xml_node element) {
+  const std::string_view reference = element.attribute("clip-path").value();
+  const std::string id(reference.substr(5, reference.find(')') - 5));
+  const pugi::xml_node clip =
+      element.root().find_node([&](pugi::xml_node each) { return each.attribute("id").value() == id; });
+
+  pugi::xml_node outline = element.parent().insert_child_after("g", element);
+  SetAttribute(outline, "id", OutlineId(element));
+  const bool shifted = element.name() == std::string_view("use");
+  SetAttribute(
+      outline, "transform",
+      fmt::format("{} translate({} {}) {}", element.attribute("transform").value(),
+                  shifted ? element.attribute("x").as_float() : 0,
+                  shifted ? element.attribute("y").as_float() : 0, clip.attribute("transform").value()));
+  for (const pugi::xml_node shape : clip.children()) outline.append_copy(shape).remove_attribute("id");
+}
+
+}  // namespace
+
+Ruler::Ruler(const pugi::xml_document& drawing, const Rect& viewBox, const std::filesystem::path& source)
+    : viewBox(viewBox) {
+  pugi::xml_document copy;
+  copy.reset(drawing);
+  std::vector<pugi::xml_node> clipped;
+  ForEachElement(copy, [&](pugi::xml_node element) {
+    if (IsClipped(element) && IsInPlace(element)) clipped.push_back(element);
+  });
+  for (const pugi::xml_node element : clipped) AddClipOutline(element);
+  handle = ParseSvg(ToText(copy), source);
+}
+
+Rect Ruler::Measure(pugi::xml_node element) const {
+  Rect box = MeasureWithin(element);
+  for (pugi::xml_node above = element.parent(); above; above = above.parent()) {
+    if (IsClipped(above)) box = box.Intersection(Ink(OutlineId(above)));
+  }
+  return box;
+}
+
+Rect Ruler::MeasureWithin(pugi::xml_node element) const {
+  Rect box;
+  if (element.name() == std::string_view("g") && element.find_node(IsClipped)) {
+    for (const pugi::xml_node child : element.children()) box = box.Union(MeasureWithin(child));
+  } else {
+    box = Ink(element.attribute("id").value());
+  }
+  return IsClipped(element) ? box.Intersection(Ink(OutlineId(element))) : box;
+}
+
+Rect Ruler::Ink(const std::string& id) const {
+  const RsvgRectangle viewport{0, 0, viewBox.width, viewBox.height};
+  RsvgRectangle ink{};
+  rsvg_handle_get_geometry_for_layer(handle.get(), ("#" + id).c_str(), &viewport, &ink, nullptr, nullptr);
+  return {static_cast<float>(ink.x) + viewBox.x, static_cast<float>(ink.y) + viewBox.y,
+          static_cast<float>(ink.width), static_cast<float>(ink.height)};
+}
+
+}  // namespace brockwen::pack
