@@ -42,6 +42,7 @@ class Engine final {
   void FadeToScene(int index, Color color, float speed);
   bool IsFading() const { return fade.has_value(); }
   int SceneIndex() const { return sceneIndex; }
+  const nlohmann::json& CompiledScene() const { return *compiledScene; }
 
   // Holds the scene, and in front of it the objects that outlast scenes.
   SceneObject& Root() { return root; }

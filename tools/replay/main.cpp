@@ -1,0 +1,23 @@
+#include <iostream>
+#include <iterator>
+
+#include "replay/script.h"
+
+int main(int count, char** values) try {
+  using namespace brockwen;
+  const std::vector<std::string> arguments(values + 1, values + count);
+  const bool hasFolder = arguments.size() == 3 && arguments[0] == "--data-dir";
+  if ((arguments.size() != 1 && !hasFolder) || arguments.back().starts_with("--")) {
+    throw ReplayError(fmt::format(
+        "usage: brockwen-replay [--data-dir DIR] SCRIPT   (- for standard input)\n{}", ScriptHelp));
+  }
+
+  const std::string& name = arguments.back();
+  const auto script = name == "-" ? std::string(std::istreambuf_iterator(std::cin), {}) : ReadFile(name);
+  if (!script) throw ReplayError(name + ": no such file");
+  Player player({.data = hasFolder ? arguments[1] : ""});
+  RunScript(player, *script, name);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
+}
