@@ -1,6 +1,6 @@
 #pragma once
 
-// Vossel, the cider kitchen. content/games/vossel/README.md charts what opens what.
+// Vossel: an orchard's cider kitchen. Its chart is in content/games/vossel/README.md.
 
 #include "core/progress_types.h"
 #include "engine/component_table.h"
@@ -29,6 +29,7 @@ inline constexpr auto TapsSolved = LogicFlags::LogicFlag005;
 inline constexpr auto PipsSolved = LogicFlags::LogicFlag006;
 inline constexpr auto JamSolved = LogicFlags::LogicFlag007;
 
+// All the game's classes, the views among them.
 void AddComponents(ComponentTable& table);
 void AddViews(ComponentTable& table);
 
