@@ -5,6 +5,7 @@
 #include "ads/admob_manager.h"
 #include "core/components.h"
 #include "donations/purchaser.h"
+#include "games/torvel/torvel.h"
 #include "menu/components.h"
 #include "rooms/components.h"
 #include "stand_ins/screens.h"
@@ -13,7 +14,9 @@
 namespace brockwen {
 
 std::span<const GameCode> AllGames() {
-  static const std::vector<GameCode> games{};
+  static const std::vector<GameCode> games{
+      {"vossel", torvel::AddComponents},
+  };
   return games;
 }
 
