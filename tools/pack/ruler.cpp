@@ -1,5 +1,7 @@
 #include "pack/ruler.h"
 
+#include <algorithm>
+
 #include "pack/svg_file.h"
 
 namespace brockwen::pack {
@@ -67,7 +69,18 @@ Rect Ruler::MeasureWithin(pugi::xml_node element) const {
 Rect Ruler::Ink(const std::string& id) const {
   const RsvgRectangle viewport{0, 0, viewBox.width, viewBox.height};
   RsvgRectangle ink{};
-  rsvg_handle_get_geometry_for_layer(handle.get(), ("#" + id).c_str(), &viewport, &ink, nullptr, nullptr);
+  RsvgRectangle shape{};  // Without the width of strokes.
+  rsvg_handle_get_geometry_for_layer(handle.get(), ("#" + id).c_str(), &viewport, &ink, &shape, nullptr);
+  // librsvg stretches the ink to the origin when a path encloses no area, as a straight line does. The far
+  // sides are still right, and tell how far the strokes stand out.
+  const auto mend = [](double& start, double& length, double shapeStart, double shapeLength) {
+    if (start != 0) return;
+    const double overhang = std::max(0.0, length - (shapeStart + shapeLength));
+    start = std::max(0.0, shapeStart - overhang);
+    length -= start;
+  };
+  mend(ink.x, ink.width, shape.x, shape.width);
+  mend(ink.y, ink.height, shape.y, shape.height);
   return {static_cast<float>(ink.x) + viewBox.x, static_cast<float>(ink.y) + viewBox.y,
           static_cast<float>(ink.width), static_cast<float>(ink.height)};
 }
