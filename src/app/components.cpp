@@ -5,6 +5,7 @@
 #include "ads/admob_manager.h"
 #include "core/components.h"
 #include "donations/purchaser.h"
+#include "games/nimbrel/nimbrel.h"
 #include "games/torvel/torvel.h"
 #include "menu/components.h"
 #include "rooms/components.h"
@@ -15,6 +16,7 @@ namespace brockwen {
 
 std::span<const GameCode> AllGames() {
   static const std::vector<GameCode> games{
+      {"nessaby", nimbrel::AddComponents},
       {"vossel", torvel::AddComponents},
   };
   return games;
