@@ -5,6 +5,7 @@
 #include "ads/admob_manager.h"
 #include "core/components.h"
 #include "donations/purchaser.h"
+#include "games/drosk/drosk.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/torvel/torvel.h"
 #include "menu/components.h"
@@ -18,6 +19,7 @@ std::span<const GameCode> AllGames() {
   static const std::vector<GameCode> games{
       {"nessaby", nimbrel::AddComponents},
       {"vossel", torvel::AddComponents},
+      {"tervasso", drosk::AddComponents},
   };
   return games;
 }

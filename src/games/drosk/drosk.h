@@ -1,6 +1,7 @@
 #pragma once
 
-// Tervasso: a woodworker's mountain cabin, in which a hammer and an axe share one handle.
+// Tervasso: a mountain cabin whose hammer and axe share one handle. Its chart is in
+// content/games/tervasso/README.md.
 
 #include "core/progress_types.h"
 #include "engine/component_table.h"
@@ -27,6 +28,7 @@ inline constexpr auto TheatreStarted = LogicFlags::LogicFlag006;
 inline constexpr auto TracksSolved = LogicFlags::LogicFlag007;
 inline constexpr auto WeaveSolved = LogicFlags::LogicFlag008;
 
+// All the game's classes, the views among them.
 void AddComponents(ComponentTable& table);
 void AddViews(ComponentTable& table);
 
