@@ -21,6 +21,7 @@ struct Look {
   std::string element{};     // When set, it alone is drawn, on a clear ground.
   bool forceElement = true;  // Draws it whatever its own `data-when` says.
   Rect solid{};              // When set, the picture fades out between this and the edge of its area.
+  Names heldOff{};           // States that stay off, whatever the progress.
 };
 
 }  // namespace brockwen::pack

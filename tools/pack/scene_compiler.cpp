@@ -126,7 +126,7 @@ SceneCompiler::View SceneCompiler::OpenView(const Node& object, Vec2 size) {
   look.area = ReadFrame(object.Find("frame"), *look.drawing);
   const float scale = size.x / look.area.width;
   look.pixelsPerUnit = scale * PixelsPerScreenUnit;
-  if (const Node* states = object.Find("states")) TurnOn(look, *states);
+  if (const Node* states = object.Find("states")) ReadStates(look, *states);
   CollectShown(object, look.omitted);
   return {look, scale};
 }
@@ -185,18 +185,20 @@ Look SceneCompiler::Vary(const std::optional<Look>& base, const Node& picture, c
     look->area = ReadFrame(picture.Find("frame"), *look->drawing);
     look->pixelsPerUnit = place.box.width / look->area.width * PixelsPerScreenUnit;
   }
-  if (const Node* states = detailed ? picture.Find("states") : &picture) TurnOn(*look, *states);
+  if (const Node* states = detailed ? picture.Find("states") : &picture) ReadStates(*look, *states);
   return *look;
 }
 
-void SceneCompiler::TurnOn(Look& look, const Node& states) {
+void SceneCompiler::ReadStates(Look& look, const Node& states) {
   for (const Node& state : states.Items()) {
-    if (!look.drawing->States().contains(state.Text())) {
-      state.Fail(fmt::format("no state \"{}\"; {} has {}", state.text,
+    const bool off = state.Text().starts_with('!');
+    const std::string name = state.text.substr(off ? 1 : 0);
+    if (!look.drawing->States().contains(name)) {
+      state.Fail(fmt::format("no state \"{}\"; {} has {}", name,
                              look.drawing->File().path.filename().string(), Listed(look.drawing->States())));
     }
-    look.states.insert(state.text);
-    ownedStates.insert(state.text);
+    (off ? look.heldOff : look.states).insert(name);
+    if (!off) ownedStates.insert(name);
   }
 }
 
@@ -250,6 +252,7 @@ json SceneCompiler::PatchesOf(const Node& object, const Place& place, const Name
   Names followed = world;
   for (const auto& [name, look] : looks) {
     for (const std::string& owned : look.states) followed.erase(owned);
+    for (const std::string& owned : look.heldOff) followed.erase(owned);
   }
 
   // Pictures of one drawing and frame have their patches in the same places, and share the objects.

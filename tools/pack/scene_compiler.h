@@ -53,7 +53,7 @@ class SceneCompiler final {
   Rect AreaOf(const Node& object, const View& view) const;
   NamedLooks PicturesOf(const Node& object, const Place& place);
   Look Vary(const std::optional<Look>& base, const Node& picture, const Place& place);
-  void TurnOn(Look& look, const Node& states);
+  void ReadStates(Look& look, const Node& states);
   nlohmann::json ComponentsOf(const Node& object, const Place& place, const NamedLooks& looks);
   nlohmann::json Settings(const Node& value, const Place& place) const;
   nlohmann::json PatchesOf(const Node& object, const Place& place, const NamedLooks& looks);
