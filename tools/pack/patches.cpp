@@ -47,6 +47,12 @@ void AddMerging(std::vector<Cluster>& clusters, Cluster added) {
   clusters.push_back(std::move(added));
 }
 
+// What a child `shows` is not in the picture, unless a <use> puts it in a second place.
+bool IsLeftOut(const Drawing::Conditional& conditional, const Look& picture) {
+  const auto holdsIt = [&](const std::string& id) { return picture.drawing->Encloses(id, conditional.id); };
+  return conditional.places.size() == 1 && std::ranges::any_of(picture.omitted, holdsIt);
+}
+
 }  // namespace
 
 Look Patch::Over(const Look& picture, unsigned bits) const {
@@ -62,6 +68,7 @@ Look Patch::Over(const Look& picture, unsigned bits) const {
 std::vector<Patch> FindPatches(const Look& picture, const Names& followed) {
   std::vector<Cluster> changing;
   for (const Drawing::Conditional& conditional : picture.drawing->Conditionals()) {
+    if (IsLeftOut(conditional, picture)) continue;
     Names states = conditional.when.All();
     std::erase_if(states, [&](const std::string& state) { return !followed.contains(state); });
     for (const Rect& place : conditional.places) {
