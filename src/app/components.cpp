@@ -5,6 +5,7 @@
 #include "ads/admob_manager.h"
 #include "core/components.h"
 #include "donations/purchaser.h"
+#include "games/ashdrel/ashdrel.h"
 #include "games/drosk/drosk.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/torvel/torvel.h"
@@ -20,6 +21,7 @@ std::span<const GameCode> AllGames() {
       {"nessaby", nimbrel::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
+      {"ruvenna", ashdrel::AddComponents},
   };
   return games;
 }
