@@ -8,6 +8,7 @@
 #include "games/ashdrel/ashdrel.h"
 #include "games/drosk/drosk.h"
 #include "games/nimbrel/nimbrel.h"
+#include "games/pellimar/pellimar.h"
 #include "games/torvel/torvel.h"
 #include "menu/components.h"
 #include "rooms/components.h"
@@ -19,6 +20,7 @@ namespace brockwen {
 std::span<const GameCode> AllGames() {
   static const std::vector<GameCode> games{
       {"nessaby", nimbrel::AddComponents},
+      {"pindrel", pellimar::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
