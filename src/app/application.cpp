@@ -1,11 +1,9 @@
 #include "app/application.h"
 
-#include "app/components.h"
-
 namespace brockwen {
 
-Application::Application(Platform& platform)
-    : standIns(platform.services), engine(platform, AllComponents()) {
+Application::Application(Platform& platform, const ComponentTable& components)
+    : standIns(platform.services), engine(platform, components) {
   engine.LoadScene(0);
 }
 

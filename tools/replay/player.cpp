@@ -48,7 +48,7 @@ void Player::Restart() {
   headless = std::make_unique<Headless>(folders, setup.disk);
   headless->device.language = language;
   if (setup.prepare) setup.prepare(*headless);
-  application = std::make_unique<Application>(headless->platform);
+  application = std::make_unique<Application>(headless->platform, *setup.components);
   Settle();
 }
 

@@ -1,0 +1,210 @@
+#include "games/wanderer.h"
+
+#include <fmt/format.h>
+
+#include "core/data_manager.h"
+#include "core/item_dialog.h"
+#include "core/item_manager.h"
+#include "core/logic_buttons.h"
+#include "core/room_manager.h"
+#include "replay/script.h"
+
+namespace brockwen {
+namespace {
+
+// Many times what it takes to try everything in every view of a large game.
+constexpr int MostMovesWithoutProgress = 15000;
+constexpr double WhimChance = 0.05;
+constexpr double InterruptionChance = 0.002;
+constexpr double RestartInAnimationChance = 0.08;
+constexpr float ReluctanceToLeave = 0.5f;
+
+bool IsArrow(const SceneObject& control) {
+  return control.name == "left" || control.name == "right" || control.name == "down";
+}
+
+std::vector<ItemTypes> ItemsInBar() {
+  std::vector<ItemTypes> items;
+  for (int slot = 0; slot < ItemManager::MAX_ITEM_NUM; ++slot) {
+    items.push_back(DataManager::Instance().GetBelongingItem(slot));
+  }
+  std::erase(items, ItemTypes::None);
+  return items;
+}
+
+}  // namespace
+
+Wanderer::Wanderer(std::string project, unsigned seed, Player::Setup setup)
+    : project(std::move(project)), random(seed), player(std::move(setup)), mostReluctance(seed % 3 * 3.f) {}
+
+void Wanderer::PlayToTheEnd() {
+  Do("enter " + project);
+  Do("tap start");
+  for (int idle = 0; !HasEnded(); idle = NoteProgress() ? 0 : idle + 1) {
+    SceneObject& view = CurrentView();
+    visitedViews.insert(view.name);
+    if (idle > MostMovesWithoutProgress) {
+      throw ReplayError(fmt::format("a dead end, with the bar [{}]", fmt::join(player.Bar(), ", ")));
+    }
+    const SceneObject& dialog = player.Program().Root().FindBelow<ItemDialog>()->Object();
+    Inspect(dialog.IsActive() ? nullptr : &view);
+    if (Chance(InterruptionChance)) {
+      Interrupt();
+    } else {
+      Make(Choose(dialog.IsActive() ? MovesInZoomedView(dialog) : MovesInView(view)));
+    }
+  }
+  Do("expect cleared");
+}
+
+bool Wanderer::HasEnded() { return player.CanTap("toMenu"); }
+
+SceneObject& Wanderer::CurrentView() {
+  return *player.Program().FindByName(RoomManager::Instance().GetCurrentRoom());
+}
+
+void Wanderer::Do(const std::string& command) {
+  script += command + "\n";
+  RunScript(player, command, "the last line");
+}
+
+void Wanderer::Make(const Move& move) {
+  ++tries[move.name];
+  const std::string room = RoomManager::Instance().GetCurrentRoom();
+  for (const std::string& command : move.commands) {
+    // A lock may open, and lead on, before the last tap that was planned.
+    if (RoomManager::Instance().GetCurrentRoom() != room || HasEnded()) return;
+    if (command.starts_with("tap ") && !player.CanTap(command.substr(4))) return;
+    if (!Chance(RestartInAnimationChance)) {
+      Do(command);
+      continue;
+    }
+    Do("hurry " + command);
+    if (player.Program().IsSettled()) continue;
+    Do(fmt::format("hurry wait {:.1f}", random() % 10 / 10.0));
+    for (const std::string& step : {std::string("restart"), "enter " + project, std::string("tap continue")})
+      Do(step);
+    return;
+  }
+}
+
+void Wanderer::Interrupt() {
+  if (player.CanTap("home") && Chance(0.7)) {
+    Do("tap home");
+    if (player.CanTap("closeAd")) Do("tap closeAd");
+  } else {
+    Do("restart");
+    Do("enter " + project);
+  }
+  Do("tap continue");
+}
+
+const Wanderer::Move& Wanderer::Choose(const std::vector<Move>& moves) {
+  const Move* best = &moves[random() % moves.size()];
+  // A whim is not allowed to undo a seed's hoarding.
+  if (Chance(WhimChance) && best->reluctance <= 1) return *best;
+  float lowest = Forever;
+  for (const Move& move : moves) {
+    const float score =
+        tries[move.name] + move.reluctance + std::uniform_real_distribution(0.f, 0.6f)(random);
+    if (score < lowest) std::tie(lowest, best) = std::pair(score, &move);
+  }
+  return *best;
+}
+
+float Wanderer::Reluctance(const std::string& subject) {
+  return reluctances.emplace(subject, std::uniform_real_distribution(0.f, 1.f)(random) * mostReluctance)
+      .first->second;
+}
+
+void Wanderer::AddWithEachItem(std::vector<Move>& moves, const Move& move) {
+  std::vector<ItemTypes> items = ItemsInBar();
+  items.push_back(ItemTypes::None);
+  for (const ItemTypes item : items) {
+    const std::string number = std::to_string(static_cast<int>(item));
+    Move& with =
+        moves.emplace_back(move.name + " with " + number, SelectCommands(player, item), move.reluctance);
+    if (item != ItemTypes::None) with.reluctance += Reluctance(number);
+    with.commands.insert(with.commands.end(), move.commands.begin(), move.commands.end());
+  }
+}
+
+std::vector<Wanderer::Move> Wanderer::MovesInView(SceneObject& view) {
+  std::vector<Move> moves;
+  for (const Button* control : player.Controls()) {
+    const SceneObject& object = control->Object();
+    if (!object.IsWithin(view) && !IsArrow(object)) continue;
+    Move tap{view.name + "/" + object.name, {TapCommand(object)}};
+    if (!object.IsWithin(view) || object.Find<ZoomButton>()) {
+      tap.reluctance = ReluctanceToLeave;
+      moves.push_back(tap);
+    } else if (object.Find<LogicBaseButton>() || object.Find<OrderLogicButton>() ||
+               object.Find<LogicCheckBaseButton>()) {
+      moves.push_back(tap);
+    } else {
+      AddWithEachItem(moves, tap);
+    }
+  }
+  for (const Solution& solution : SolutionsIn(player, view)) {
+    const std::string name = view.name + "/solve " + solution.lockName;
+    Move solve{name, solution.commands, Reluctance(name)};
+    if (solution.confirm) {
+      solve.commands.push_back(TapCommand(*solution.confirm));
+      AddWithEachItem(moves, solve);
+    } else {
+      moves.push_back(solve);
+    }
+  }
+  for (const ItemTypes item : ItemsInBar()) {
+    const std::string tapSlot = "item " + player.ItemName(item);
+    Move& zoom = moves.emplace_back(tapSlot, SelectCommands(player, item), Reluctance(tapSlot));
+    zoom.commands.push_back(tapSlot);
+  }
+  return moves;
+}
+
+std::vector<Wanderer::Move> Wanderer::MovesInZoomedView(const SceneObject& dialog) {
+  const std::string shown = dialog.Find<Image>()->picture.Name();
+  std::vector<Move> moves{{shown + "/close", {"tap closeItem"}, ReluctanceToLeave}};
+  for (const Button* hotspot : player.Controls()) {
+    if (!hotspot->Object().IsWithin(dialog)) continue;
+    const Move tap{shown + "/" + hotspot->Object().name, {TapCommand(hotspot->Object())}};
+    moves.push_back(tap);
+    for (const Button* control : player.Controls()) {
+      const auto* slot = dynamic_cast<const ItemButton*>(control);
+      if (!slot || slot->GetStatus() != ItemButton::ButtonStatus::None) continue;
+      const std::string tapSlot = "item " + player.ItemName(slot->GetItemType());
+      moves.push_back({tap.name + " with " + tapSlot, {tapSlot, tap.commands.front()}});
+    }
+  }
+  return moves;
+}
+
+// `view` is null while the zoomed view is open.
+void Wanderer::Inspect(const SceneObject* view) {
+  bool hasWayOut = false;
+  bool hasInterface = false;
+  for (const Button* control : player.Controls()) {
+    const SceneObject& object = control->Object();
+    if (!player.PointOn(object)) throw ReplayError(object.Path() + " shows, but no tap reaches it");
+    hasWayOut |= !view || IsArrow(object) || object.IsWithin(*view);
+    hasInterface |= object.name == (view ? "home" : "closeItem");
+  }
+  if (!hasInterface) throw ReplayError("the interface is left hidden");
+  if (!hasWayOut) throw ReplayError(view->name + " has no way out");
+}
+
+// Whether the game stands where it never stood before; if so, everything is worth trying again.
+bool Wanderer::NoteProgress() {
+  const DataManager& data = DataManager::Instance();
+  std::string progress;
+  for (int number = 0; IsRealItem(ItemTypes{number}); ++number) {
+    progress += static_cast<char>(data.GotItem(ItemTypes{number}) + data.UsedItem(ItemTypes{number}));
+    progress += static_cast<char>(data.GetFlagStatus(LogicFlags{number}));
+  }
+  if (!progressSeen.insert(progress).second) return false;
+  tries.clear();
+  return true;
+}
+
+}  // namespace brockwen
