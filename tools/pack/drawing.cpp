@@ -95,6 +95,11 @@ Rect Drawing::Bounds(const Node& id) const {
                       Listed(known)));
 }
 
+Rect Drawing::CloseBounds(const Node& id) const {
+  const Rect loose = Bounds(id);
+  return ruler->Tighten(loose, elements.at(id.Text()));
+}
+
 bool Drawing::Encloses(const std::string& outer, const std::string& inner) const {
   for (pugi::xml_node element = elements.at(inner); element; element = element.parent()) {
     if (element.attribute("id").value() == outer) return true;

@@ -49,6 +49,8 @@ class Drawing final {
 
   // The box of the element that the node names, with everything in it drawn. Fails when there is none.
   Rect Bounds(const Node& id) const;
+  // The same, but close around turned shapes too, for an element that is to fill its picture.
+  Rect CloseBounds(const Node& id) const;
   // Whether the first element is the second or holds it.
   bool Encloses(const std::string& outer, const std::string& inner) const;
 

@@ -1,6 +1,8 @@
 #include "pack/ruler.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "pack/svg_file.h"
 
@@ -43,6 +45,8 @@ Ruler::Ruler(const pugi::xml_document& drawing, const Rect& viewBox, const std::
   std::vector<pugi::xml_node> clipped;
   ForEachElement(copy, [&](pugi::xml_node element) {
     if (IsClipped(element) && IsInPlace(element)) clipped.push_back(element);
+    // An unseen shape is there to widen a box, so it must leave pixels to measure.
+    if (element.attribute("opacity").as_float(1) == 0) element.remove_attribute("opacity");
   });
   for (const pugi::xml_node element : clipped) AddClipOutline(element);
   handle = ParseSvg(ToText(copy), source);
@@ -54,6 +58,29 @@ Rect Ruler::Measure(pugi::xml_node element) const {
     if (IsClipped(above)) box = box.Intersection(Ink(OutlineId(above)));
   }
   return box;
+}
+
+Rect Ruler::Tighten(const Rect& loose, pugi::xml_node element) const {
+  constexpr int Side = 256;
+  const float pixel = std::max(loose.width, loose.height) / Side;
+  std::vector<std::uint32_t> pixels(Side * Side);
+  const CairoSurface surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, Side, Side, Side * 4));
+  const Cairo cairo(cairo_create(surface.get()));
+  const RsvgRectangle viewport{(viewBox.x - loose.x) / pixel, (viewBox.y - loose.y) / pixel,
+                               viewBox.width / pixel, viewBox.height / pixel};
+  const std::string layer = fmt::format("#{}", element.attribute("id").value());
+  rsvg_handle_render_layer(handle.get(), cairo.get(), layer.c_str(), &viewport, nullptr);
+  cairo_surface_flush(surface.get());
+
+  Rect painted;
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      if (pixels[y * Side + x])
+        painted = painted.Union({loose.x + x * pixel, loose.y + y * pixel, pixel, pixel});
+    }
+  }
+  return painted.IsEmpty() ? loose : painted.Intersection(loose);
 }
 
 Rect Ruler::MeasureWithin(pugi::xml_node element) const {

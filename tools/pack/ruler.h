@@ -12,6 +12,8 @@ class Ruler final {
 
   // The box of all that the element paints, within the clip paths on it, above it and below it.
   Rect Measure(pugi::xml_node element) const;
+  // librsvg's box of a turned shape can be twice too large. This draws it to find the true one.
+  Rect Tighten(const Rect& loose, pugi::xml_node element) const;
 
  private:
   Rect MeasureWithin(pugi::xml_node element) const;

@@ -65,7 +65,7 @@ json MakeComponent(const std::string& type, json settings, const Node& source) {
 
 Look ItemLook(ArtFolder& art, const Node& name) {
   const auto drawing = art.Get(Node::Scalar("items.svg", name.where));
-  const Rect area = SquareAround(drawing->Bounds(name), ItemMargin);
+  const Rect area = SquareAround(drawing->CloseBounds(name), ItemMargin);
   return {.drawing = drawing, .area = area, .pixelsPerUnit = ItemPixels / area.width, .element = name.text};
 }
 
