@@ -100,11 +100,13 @@ Rect Ruler::Ink(const std::string& id) const {
   rsvg_handle_get_geometry_for_layer(handle.get(), ("#" + id).c_str(), &viewport, &ink, &shape, nullptr);
   // librsvg stretches the ink to the origin when a path encloses no area, as a straight line does. The far
   // sides are still right, and tell how far the strokes stand out.
+  constexpr double Rounding = 0.01;
   const auto mend = [](double& start, double& length, double shapeStart, double shapeLength) {
-    if (start != 0) return;
-    const double overhang = std::max(0.0, length - (shapeStart + shapeLength));
-    start = std::max(0.0, shapeStart - overhang);
-    length -= start;
+    if (start > Rounding) return;
+    const double end = start + length;
+    const double overhang = std::max(0.0, end - (shapeStart + shapeLength));
+    start = std::max(start, shapeStart - overhang);
+    length = end - start;
   };
   mend(ink.x, ink.width, shape.x, shape.width);
   mend(ink.y, ink.height, shape.y, shape.height);
