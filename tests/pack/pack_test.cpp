@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "platform/sdl/surface.h"
+#include "support/test_game.h"
+
+namespace brockwen {
+namespace {
+
+using testing::HasSubstr;
+
+struct Mistake {
+  const char* scene;  // Follows the line "Room01:\n  art: grid.svg".
+  const char* where;
+  const char* says;
+  std::map<std::string, std::string> files = {};
+};
+
+const Mistake Mistakes[] = {
+    {"  NoChangeRoom: opne\n  pictures: {shut: [], open: [lit]}", "scene.yaml:3",
+     "no picture \"opne\"; here there are [open, shut]"},
+    {"  NoChangeRom: {}", "scene.yaml:3", "no component type \"NoChangeRom\""},
+    {"  Room:\n    leftRoom: Room01\n    upRoom: Room01", "scene.yaml:5",
+     "no setting \"upRoom\"; there are [downRoom, leftRoom"},
+    {"  GetRoom: {getParam: {ItemType: key, BeforeSpriteName: plain}}", "scene.yaml:3",
+     "\"AfterSpriteName\" is missing"},
+    {"  Room: Room09", "scene.yaml:3", "no object \"Room09\""},
+    {"  children: {a: {ZoomButton: b}}\nRoom02: {art: grid.svg, children: {b: {Room: {}}}}", "scene.yaml:3",
+     "no object \"b\""},
+    {"  children: {a: {ZoomButton: b}, b: {}}", "scene.yaml:3", "\"b\" needs a Room"},
+    {"  pictures: {open: [lid]}", "scene.yaml:3", "no state \"lid\"; grid.svg has [lit, lit-too]"},
+    {"  children:\n    a: {over: spot-0}", "scene.yaml:4", "no element \"spot-0\"; it has [spot-1,"},
+    {"  frame: spot-1\n  children:\n    a: {over: spot-9}", "scene.yaml:5", "outside its view's frame"},
+    {"  children: {a: {EventButton: bang}}", "scene.yaml:3", "no sound \"bang\"; there are button"},
+    {"  children: {a: {Label: {}, LocalizedText: 999}}", "scene.yaml:3", "no text has the id 999"},
+    {"  children: {a: {ItemGotButton: spoon}}", "scene.yaml:3", "the scene names apple, bell"},
+    {"  children: {a: {when: dark}}", "scene.yaml:3", "no state \"dark\""},
+    {"  children: {a: {like: pill}}", "scene.yaml:3", "needs \"text\""},
+    {"  art: other.svg", "scene.yaml:3", "\"art\" stands twice"},
+    {"  children: {a: [}", "scene.yaml:3", ""},
+    {"  AnimeRoomManager: {defaultSprite: plain, animeList: {SpriteNames: []}}", "scene.yaml:3",
+     "at least one frame"},
+    {"  AnimeRoomManager:\n    defaultSprite: plain\n    animeList: {SpriteNames: [plain, plain], "
+     "CustomDurations: [1]}",
+     "scene.yaml:5", "one for each frame"},
+    {"  children:\n    d1..2: {ScaleLogicButton: [1, 2]}\n    ok: {LogicCheckBaseButton: {logicFlag: first, "
+     "buttons: [d1..2], answers: [0, 2]}}",
+     "scene.yaml:5", "from 0 to its last position"},
+    {"  SortRoom: {defaultSprite: plain, logicFlag: solved, sortParams: [], answers: [coin]}", "scene.yaml:3",
+     "Item001 cannot lie on a plate"},
+    {"",
+     "English.txt:2",
+     "Japanese.txt needs the text 102 too",
+     {{"text/Japanese.txt", "101\tあ\n103\tい\n"}}},
+    {"",
+     "grid.svg:2",
+     "the id \"brass\"",
+     {{"art/grid.svg", "<svg viewBox=\"0 0 9 9\">\n<rect fill=\"url(#brass)\"/></svg>"}}},
+};
+
+TEST(Pack, AMistakeIsToldWithFileLineAndWhatWouldBeRight) {
+  for (const Mistake& mistake : Mistakes) {
+    SCOPED_TRACE(mistake.scene);
+    EXPECT_THAT(
+        [&] { TestGame::Compile(std::string("Room01:\n  art: grid.svg\n") + mistake.scene, mistake.files); },
+        testing::ThrowsMessage<std::runtime_error>(
+            testing::AllOf(HasSubstr(std::string(mistake.where) + ": "), HasSubstr(mistake.says))));
+  }
+}
+
+constexpr char Wall[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 720 720">
+  <rect width="720" height="720" fill="#fff"/>
+  <g transform="translate(100 200)"><rect id="box" width="40" height="20" fill="#00f"/></g>
+  <rect data-when="lit" x="100" y="220" width="40" height="40" fill="#f00"/>
+  <rect data-when="lit-too" x="600" y="600" width="40" height="40" fill="#f00"/>
+</svg>)svg";
+
+// The colour at a share of the picture's width and height, rounded to a corner of the colour cube.
+std::string ColourAt(const std::string& file, float x, float y) {
+  const Surface picture(SDL_ConvertSurfaceFormat(Decode(file).get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const auto* pixel = static_cast<const Uint8*>(picture->pixels) +
+                      static_cast<int>(y * picture->h) * picture->pitch +
+                      static_cast<int>(x * picture->w) * 4;
+  return fmt::format("{}{}{}", pixel[0] / 128, pixel[1] / 128, pixel[2] / 128);
+}
+
+TEST(Pack, OneDrawingGivesFramesStatesOverlaysAndHotspots) {
+  const std::string scene = R"(
+Room01:
+  art: grid.svg
+  frame: [80, 180, 80]
+  pictures: {dark: [], lit: [lit], far: [lit-too]}
+  children: {lid: {shows: box}, tap: {over: box, EventButton: {}}}
+)";
+  const pack::Compiled compiled = TestGame::Compile(scene, {{"art/grid.svg", Wall}});
+  const auto draw = [&](const std::string& name) { return compiled.pictures.at(name).Render(); };
+  EXPECT_EQ(ColourAt(draw("Room01/dark"), 0.5f, 0.75f), "111");
+  EXPECT_EQ(ColourAt(draw("Room01/lit"), 0.5f, 0.75f), "100");
+  EXPECT_EQ(ColourAt(draw("Room01/lit"), 0.5f, 0.375f), "111") << "the overlay is left out of the view";
+  EXPECT_EQ(ColourAt(draw("Room01/lid/plain"), 0.5f, 0.5f), "001");
+  EXPECT_EQ(Decode(draw("Room01/dark"))->w, 1080);
+  EXPECT_THAT(
+      compiled.scene.dump(),
+      HasSubstr(
+          R"("at":[0.0,-90.0],"children":[],"components":[{"settings":{},"type":"EventButton"}],"name":"tap","size":[360.0,180.0])"));
+
+  // What decides whether a picture is drawn again.
+  const auto key = [](const pack::Compiled& from, const char* name) { return from.pictures.at(name).Key(); };
+  const pack::Compiled changed = TestGame::Compile(
+      scene, {{"art/grid.svg", std::string(Wall).replace(std::string(Wall).find("#fff"), 4, "#eee")}});
+  EXPECT_EQ(key(compiled, "Room01/dark"), key(compiled, "Room01/far"));
+  EXPECT_NE(key(compiled, "Room01/dark"), key(changed, "Room01/dark"));
+  EXPECT_EQ(key(compiled, "items/key"), key(changed, "items/key"));
+}
+
+}  // namespace
+}  // namespace brockwen
