@@ -87,7 +87,7 @@ void Pointer::Press(Vec2 point) {
 void Pointer::Move(Vec2 point) {
   ScrollList* dragged = DraggedList();
   if ((point - pressPoint).Length() > (dragged ? ListSlack : TapSlack)) {
-    ExitTargets();
+    CancelTap();
     dragging = true;
   }
   if (!dragging) return;
@@ -109,12 +109,12 @@ void Pointer::Release(Vec2 point) {
 }
 
 void Pointer::CancelPress() {
-  ExitTargets();
+  CancelTap();
   list.reset();
   dragging = false;
 }
 
-void Pointer::ExitTargets() {
+void Pointer::CancelTap() {
   for (const auto& target : std::exchange(pressed, {})) Tell(target, &PointerTarget::OnPointerExit);
 }
 

@@ -35,12 +35,13 @@ class Pointer final {
   void Handle(const InputEvent& event);
   // What is left of the press under way is neither tap nor drag.
   void CancelPress();
+  // It is no tap, but may still become a drag.
+  void CancelTap();
 
  private:
   void Press(Vec2 point);
   void Move(Vec2 point);
   void Release(Vec2 point);
-  void ExitTargets();
   ScrollList* DraggedList() const;
 
   SceneObject& root;

@@ -20,7 +20,7 @@ void LongPressButton::OnFrame() {
   Engine& engine = Engine::Current();
   if (engine.Time().real - pressStartedTime < durationThreshold) return engine.RequestFrame();
   longPressTriggered = true;
-  engine.pointer.CancelPress();
+  engine.pointer.CancelTap();
   onLongPress();
 }
 

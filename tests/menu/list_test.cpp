@@ -86,6 +86,15 @@ TEST_F(StageList, NeitherADragNorTheEmptyLastCellIsATap) {
   EXPECT_THAT(player->Device().device.openedAddresses, IsEmpty());
 }
 
+TEST_F(StageList, AFingerThatHasRestedOnAPromotionStillScrolls) {
+  Open();
+  const Vec2 cell = player->FindCell("Brockwen 2");
+  player->Send({InputEvent::Kind::PointerDown, cell});
+  player->Wait(1);
+  player->Send({InputEvent::Kind::PointerMove, cell - Vec2{0, 200}});
+  EXPECT_NEAR(List().Offset(), 200, 1);
+}
+
 TEST_F(StageList, AFaultyConfigurationIsLoggedAndLeavesItEmpty) {
   const struct {
     std::function<void()> spoil;
