@@ -19,10 +19,8 @@ namespace brockwen {
 
 std::span<const GameCode> AllGames() {
   static const std::vector<GameCode> games{
-      {"nessaby", nimbrel::AddComponents},
-      {"pindrel", pellimar::AddComponents},
-      {"vossel", torvel::AddComponents},
-      {"tervasso", drosk::AddComponents},
+      {"nessaby", nimbrel::AddComponents}, {"pindrel", pellimar::AddComponents},
+      {"vossel", torvel::AddComponents},   {"tervasso", drosk::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   return games;
