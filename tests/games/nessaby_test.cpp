@@ -32,7 +32,7 @@ TEST(Nessaby, ChestShowsTheKnobsThatAreFitted) {
   }
 }
 
-// Otherwise the chest would have to show the triangle alone, or a fitting frame with knobs not yet found.
+// Otherwise the chest would have to show the triangle alone, or frames with knobs not yet found.
 TEST(Nessaby, KnownAnswersWinNoKnobOutOfTurn) {
   Player player;
   RunScript(player, R"(
