@@ -45,7 +45,7 @@ Player::Player(Setup given)
 void Player::Restart() {
   const std::string language = headless ? headless->device.language : "English";
   application.reset();
-  headless = std::make_unique<Headless>(folders, setup.disk);
+  headless = std::make_unique<Headless>(folders, setup.disk, setup.screen);
   headless->device.language = language;
   if (setup.prepare) setup.prepare(*headless);
   application = std::make_unique<Application>(headless->platform, *setup.components);
@@ -73,6 +73,7 @@ void Player::Wait(double seconds) {
 }
 
 void Player::Send(InputEvent event) {
+  Sending.Raise(event);
   headless->device.Send(event);
   Program().RunFrame();
 }

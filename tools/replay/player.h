@@ -24,6 +24,7 @@ class Player final {
     std::filesystem::path data{};     // Default: a fresh temporary folder.
     std::filesystem::path program{};  // Default: the folder of this program.
     Disk* disk = nullptr;
+    Screen* screen = nullptr;
     const ComponentTable* components = &AllComponents();
     // Sees the device before the program opens, at each start.
     std::function<void(Headless&)> prepare{};
@@ -75,6 +76,7 @@ class Player final {
 
   LogRecorder log;
   bool hurried = false;
+  Event<const InputEvent&> Sending;
 
  private:
   void SettleUnlessHurried();

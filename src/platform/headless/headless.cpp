@@ -43,9 +43,9 @@ std::string HeadlessScreen::CapturePng(const Rect& area) {
 
 float HeadlessScreen::TextWidth(const std::string& text, Font font) { return fonts->Width(text, font); }
 
-Headless::Headless(const Folders& folders, Disk* disk)
+Headless::Headless(const Folders& folders, Disk* otherDisk, Screen* otherScreen)
     : screen(folders.Fonts()),
-      platform(folders, Package::OpenZipFile(folders.CommonPackage()), disk ? *disk : ownDisk, device, device,
-               screen, audio) {}
+      platform(folders, Package::OpenZipFile(folders.CommonPackage()), otherDisk ? *otherDisk : ownDisk,
+               device, device, otherScreen ? *otherScreen : screen, audio) {}
 
 }  // namespace brockwen

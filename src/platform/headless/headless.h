@@ -65,8 +65,8 @@ class HeadlessAudio final : public Audio {
 
 // A device without a window, on which a run is exact and needs no waiting.
 struct Headless {
-  // The files are written through `disk` when one is given.
-  explicit Headless(const Folders& folders, Disk* disk = nullptr);
+  // A disk or a screen that is given takes the place of its own.
+  explicit Headless(const Folders& folders, Disk* otherDisk = nullptr, Screen* otherScreen = nullptr);
 
   UnsyncedDisk ownDisk;
   HeadlessDevice device;

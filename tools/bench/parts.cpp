@@ -1,0 +1,167 @@
+#include "bench/parts.h"
+
+#include <ctime>
+#include <set>
+
+#include "bench/figures.h"
+#include "core/asset_manager.h"
+#include "core/data_manager.h"
+#include "core/room_manager.h"
+#include "engine/widgets/image.h"
+#include "platform/desktop/desktop.h"
+#include "replay/script.h"
+
+namespace brockwen::bench {
+namespace {
+
+constexpr int Rounds = 10;
+constexpr double IdleMilliseconds = 3000;
+
+// The window, telling of each frame once it is on the screen.
+class WatchedScreen final : public Screen {
+ public:
+  explicit WatchedScreen(Window& window) : window(window) {}
+
+  void Present(const Frame& frame) override {
+    window.Present(frame);
+    Presented.Raise();
+  }
+  Vec2 SizeInPixels() override { return window.SizeInPixels(); }
+  std::string CapturePng(const Rect& pixels) override { return window.CapturePng(pixels); }
+  void ReleaseUnusedPictures() override { window.ReleaseUnusedPictures(); }
+  float TextWidth(const std::string& text, Font font) override { return window.TextWidth(text, font); }
+
+  Event<> Presented;
+
+ private:
+  Window& window;
+};
+
+// The program as it really runs, but on data of its own.
+struct RealRun {
+  TemporaryFolder scratch;
+  Folders folders{ProgramFolder(), scratch.Path() / "data", scratch.Path() / "cache"};
+  Desktop desktop{folders};
+  WatchedScreen screen{desktop.window};
+  Platform platform{folders,        desktop.common, desktop.disk, desktop.device,
+                    desktop.window, screen,         desktop.mixer};
+  Application application{platform};
+  Engine& engine = application.engine;
+};
+
+void RunFor(Engine& engine, double milliseconds) {
+  const double end = Milliseconds() + milliseconds;
+  while (Milliseconds() < end) engine.RunFrame(std::max(0.0, end - Milliseconds()) / 1000);
+}
+
+void MeasureIdling(RealRun& run, const std::string& place) {
+  RunFor(run.engine, 500);
+  int frames = 0;
+  const Subscription counting = run.screen.Presented.Subscribe([&] { ++frames; });
+  const std::clock_t began = std::clock();
+  RunFor(run.engine, IdleMilliseconds);
+  Report((place + "Frames").c_str(), frames);
+  Report((place + "Load").c_str(), 100.0 * (std::clock() - began) / CLOCKS_PER_SEC * 1000 / IdleMilliseconds);
+}
+
+std::string RoomPicture(Player& player) {
+  if (!RoomManager::Exists() || RoomManager::Instance().GetCurrentRoom().empty()) return "";
+  return player.Program().FindByName(RoomManager::Instance().GetCurrentRoom())->Find<Image>()->picture.Name();
+}
+
+void MeasureTaps(Player& player, WatchedScreen& screen, const Window& window) {
+  std::vector<double> newPictures;
+  double liftedAt = 0;
+  int decodedBefore = 0;
+  int returns = 0;
+  int decodedOnReturns = 0;
+  // The last three pictures, the newest first; emptied when the progress changes, for the world then may too.
+  std::vector<std::string> recent;
+  std::set<std::string> seen;
+  Subscription changing;
+
+  const Subscription lifting = player.Sending.Subscribe([&](const InputEvent& event) {
+    if (DataManager::Exists()) changing = DataManager::Instance().Changed.Subscribe([&] { recent.clear(); });
+    liftedAt = event.kind == InputEvent::Kind::PointerUp ? Milliseconds() : 0;
+    decodedBefore = window.DecodedPictures();
+  });
+  const Subscription showing = screen.Presented.Subscribe([&] {
+    const double took = Milliseconds() - liftedAt;
+    const bool afterTap = std::exchange(liftedAt, 0) > 0;
+    const std::string picture = RoomPicture(player);
+    if (picture.empty()) return recent.clear();
+    if (seen.insert(picture).second && afterTap) newPictures.push_back(took);
+    if (!recent.empty() && recent.front() == picture) return;
+    if (afterTap && std::ranges::count(recent, picture) > 0) {
+      ++returns;
+      decodedOnReturns += window.DecodedPictures() - decodedBefore;
+    }
+    recent.insert(recent.begin(), picture);
+    recent.resize(3);
+  });
+
+  const auto walkthrough = std::filesystem::path(GAMES_FOLDER) / Project / "walkthrough.txt";
+  RunScript(player, ReadFile(walkthrough).value(), walkthrough);
+  Report("tap", Median(newPictures));
+  Report("returns", returns);
+  Report("decodedOnReturns", decodedOnReturns);
+}
+
+}  // namespace
+
+void MeasureLaunch() {
+  RealRun run;
+  run.engine.RunFrame();
+  Report("firstFrameAt", Milliseconds());
+  Report("width", run.screen.SizeInPixels().x);
+  Report("height", run.screen.SizeInPixels().y);
+}
+
+void MeasureLoadingAndIdling() {
+  RealRun run;
+  // From the first sound on, a mixer runs.
+  run.platform.audio.Play("button");
+  MeasureIdling(run, "menu");
+
+  std::vector<double> loads;
+  for (int round = 0; round < 5; ++round) {
+    AssetManager::Instance().SetBundle(nullptr);
+    run.engine.LoadScene(0);
+    RunFor(run.engine, 100);
+    const double began = Milliseconds();
+    const Subscription timing =
+        run.screen.Presented.Subscribe([&] { loads.push_back(Milliseconds() - began); });
+    AssetManager::Instance().SetBundle(
+        run.platform.packages.Fetch(std::string("packages/") + Project, 0, 0)->Outcome().package);
+    run.engine.LoadScene(Stage);
+    run.engine.RunFrame(0);
+  }
+  Report("load", Median(loads));
+
+  run.engine.FindByName("start")->Find<Button>()->OnClicked();
+  MeasureIdling(run, "room");
+}
+
+// On the virtual clock, so that animations take no time; the drawing and the saving are real.
+void MeasureWalkthrough() {
+  Window window(DesktopFolders().Fonts());
+  WatchedScreen screen(window);
+  Disk disk;
+  Player player({.disk = &disk, .screen = &screen});
+  MeasureTaps(player, screen, window);
+  Report("peakMemory", MemoryInMiB("VmHWM:"));
+
+  // The first rounds fill the caches.
+  std::vector<double> memory;
+  player.Tap("toMenu");
+  for (int round = 0; round < 2 + Rounds; ++round) {
+    for (const char* project : {"nessaby", Project}) {
+      RunScript(player,
+                fmt::format("enter {}\ntap continue\ntap left x3\ntap home\ntap closeAd\ntap menu", project));
+    }
+    memory.push_back(MemoryInMiB("VmRSS:"));
+  }
+  Report("growth", memory.back() - memory[1]);
+}
+
+}  // namespace brockwen::bench
