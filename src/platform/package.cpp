@@ -107,6 +107,10 @@ const std::string& Picture::Name() const {
   return source ? source->name : none;
 }
 
+Picture Picture::Sibling(const std::string& name) const {
+  return source ? source->package->FindPicture(name) : Picture();
+}
+
 std::optional<std::string> Picture::Read() const {
   return source ? source->package->Read(Package::PictureEntry(source->name)) : std::nullopt;
 }

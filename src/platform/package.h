@@ -21,7 +21,7 @@ class Package : public std::enable_shared_from_this<Package> {
   // Entry name to bytes.
   using Entries = std::map<std::string, std::string>;
 
-  static std::string PictureEntry(const std::string& name) { return "pictures/" + name + ".webp"; }
+  static std::string PictureEntry(const std::string& name) { return "pictures/" + name; }
   static std::string TextEntry(const std::string& name) { return "texts/" + name + ".txt"; }
   static std::string SoundEntry(const std::string& name) { return "sounds/" + name + ".wav"; }
 

@@ -18,8 +18,10 @@ class Picture final {
 
   // Empty for no picture.
   const std::string& Name() const;
-  // The encoded file, or nothing when it cannot be read.
+  // As its package stores it; nothing when it cannot be read.
   std::optional<std::string> Read() const;
+  // Another picture of the same package.
+  Picture Sibling(const std::string& name) const;
   // How many handles to this picture there are, this one included.
   long Handles() const { return source.use_count(); }
 

@@ -75,8 +75,8 @@ constexpr char Wall[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0
 </svg>)svg";
 
 // The colour at a share of the picture's width and height, rounded to a corner of the colour cube.
-std::string ColourAt(const std::string& file, float x, float y) {
-  const Surface picture(SDL_ConvertSurfaceFormat(Decode(file).get(), SDL_PIXELFORMAT_RGBA32, 0));
+std::string ColourAt(const Picture& stored, float x, float y) {
+  const Surface picture(SDL_ConvertSurfaceFormat(Decode(stored).get(), SDL_PIXELFORMAT_RGBA32, 0));
   const auto* pixel = static_cast<const Uint8*>(picture->pixels) +
                       static_cast<int>(y * picture->h) * picture->pitch +
                       static_cast<int>(x * picture->w) * 4;
@@ -92,12 +92,19 @@ Room01:
   children: {lid: {shows: box}, tap: {over: box, EventButton: {}}}
 )";
   const pack::Compiled compiled = TestGame::Compile(scene, {{"art/grid.svg", Wall}});
-  const auto draw = [&](const std::string& name) { return compiled.pictures.at(name).Render(); };
+  Package::Entries entries;
+  for (const auto& [name, look] : compiled.pictures) {
+    if (name.starts_with("Room01")) entries[Package::PictureEntry(name)] = look.Render();
+  }
+  const auto draw = [package = Package::Holding(entries)](const std::string& name) {
+    return package->FindPicture(name);
+  };
   EXPECT_EQ(ColourAt(draw("Room01/dark"), 0.5f, 0.75f), "111");
   EXPECT_EQ(ColourAt(draw("Room01/lit"), 0.5f, 0.75f), "100");
   EXPECT_EQ(ColourAt(draw("Room01/lit"), 0.5f, 0.375f), "111") << "the overlay is left out of the view";
   EXPECT_EQ(ColourAt(draw("Room01/lid/plain"), 0.5f, 0.5f), "001");
-  EXPECT_EQ(Decode(draw("Room01/dark"))->w, 1080);
+  EXPECT_EQ(Decode(draw("Room01/far"))->w, 1080);
+  EXPECT_LT(draw("Room01/far").Read()->size(), 50u) << "it shows nothing that the first picture does not";
   EXPECT_THAT(
       compiled.scene.dump(),
       HasSubstr(
@@ -107,8 +114,7 @@ Room01:
   const auto key = [](const pack::Compiled& from, const char* name) { return from.pictures.at(name).Key(); };
   const pack::Compiled changed = TestGame::Compile(
       scene, {{"art/grid.svg", std::string(Wall).replace(std::string(Wall).find("#fff"), 4, "#eee")}});
-  EXPECT_EQ(key(compiled, "Room01/dark"), key(compiled, "Room01/far"));
-  EXPECT_NE(key(compiled, "Room01/dark"), key(changed, "Room01/dark"));
+  EXPECT_NE(key(compiled, "Room01/lit"), key(changed, "Room01/lit"));
   EXPECT_EQ(key(compiled, "items/key"), key(changed, "items/key"));
 }
 

@@ -12,6 +12,7 @@
 #include "bench/parts.h"
 #include "platform/handle.h"
 #include "platform/platform.h"
+#include "platform/stored_picture.h"
 
 namespace brockwen::bench {
 namespace {
@@ -33,7 +34,7 @@ Figures RunPart(const std::string& command) {
   return figures;
 }
 
-// The room picture of median size: a fair one to hold the median tap against.
+// The whole room picture of median size: a fair one to hold the median tap against.
 std::string TypicalRoomPicture() {
   const auto package = Package::OpenZipFile(ProgramFolder() / "packages" / Project);
   const auto scene = nlohmann::json::parse(ReadFile(Folders{ProgramFolder(), "", ""}.Scene(Stage)).value());
@@ -46,6 +47,7 @@ std::string TypicalRoomPicture() {
     for (const auto& child : object.at("children")) self(self, child);
   };
   collect(collect, scene.at("root"));
+  std::erase_if(files, [](const std::string& file) { return !StoredPicture::FromBytes(file).under.empty(); });
   std::ranges::sort(files, {}, &std::string::size);
   return files.at(files.size() / 2);
 }

@@ -1,19 +1,17 @@
 #include "pack/look.h"
 
-#include <webp/encode.h>
-
 #include <algorithm>
 
+#include "pack/bitmap.h"
 #include "pack/svg_handle.h"
 #include "platform/digest.h"
+#include "platform/stored_picture.h"
 
 namespace brockwen::pack {
 namespace {
 
 // Part of every key: raise it when the same look comes to give other bytes.
-constexpr int RenderVersion = 1;
-constexpr float Quality = 88;
-constexpr int EncodingEffort = 2;
+constexpr int RenderVersion = 2;
 
 int Pixels(float units, float pixelsPerUnit) {
   return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
@@ -49,54 +47,33 @@ SvgHandle Prepare(const Look& look) {
   return ParseSvg(pack::ToText(document), look.drawing->File().path);
 }
 
-// 1 within `solid`, falling to 0 at the area's edge, for one direction.
-float Fade(float position, float areaBegin, float solidBegin, float solidEnd, float areaEnd) {
-  if (position < solidBegin) return (position - areaBegin) / (solidBegin - areaBegin);
-  if (position > solidEnd) return (areaEnd - position) / (areaEnd - solidEnd);
-  return 1;
-}
-
-// Cairo's pixels have their colours multiplied by their alpha, and WebP's do not.
-void ToStraightAlpha(const Look& look, std::uint32_t* pixels, int width, int height) {
-  const Rect& area = look.area;
-  const Rect solid = look.solid.IsEmpty() ? area : look.solid;
-  for (int y = 0; y < height; ++y) {
-    const float fadeY =
-        Fade(area.y + (y + 0.5f) * area.height / height, area.y, solid.y, solid.Bottom(), area.Bottom());
-    for (int x = 0; x < width; ++x, ++pixels) {
-      const float fade = fadeY * Fade(area.x + (x + 0.5f) * area.width / width, area.x, solid.x,
-                                      solid.Right(), area.Right());
-      const std::uint32_t alpha = *pixels >> 24;
-      if (alpha == 0 || (alpha == 255 && fade == 1)) continue;
-      const auto straight = [&](int shift) {
-        return std::min((*pixels >> shift & 255) * 255 / alpha, 255u) << shift;
-      };
-      *pixels = static_cast<std::uint32_t>(alpha * fade) << 24 | straight(16) | straight(8) | straight(0);
-    }
-  }
-}
-
-std::string EncodeWebp(std::uint32_t* pixels, int width, int height, bool sharpColourEdges) {
-  WebPConfig config;
-  WebPPicture picture;
-  if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, Quality) || !WebPPictureInit(&picture)) {
-    throw std::runtime_error("libwebp is of another version than the packer was built with");
-  }
-  const Handle<WebPPicture, WebPPictureFree> buffers(&picture);
-  config.method = EncodingEffort;
-  config.use_sharp_yuv = sharpColourEdges;
-  picture.use_argb = 1;
-  picture.width = picture.argb_stride = width;
-  picture.height = height;
-  picture.argb = pixels;
-  std::string file;
-  picture.custom_ptr = &file;
-  picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* from) {
-    static_cast<std::string*>(from->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
-    return 1;
+// Cairo's pixels have their colours multiplied by their alpha.
+std::uint32_t ToStraightAlpha(std::uint32_t pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  if (alpha == 0 || alpha == 255) return pixel;
+  const auto straight = [&](int shift) {
+    return std::min((pixel >> shift & 255) * 255 / alpha, 255u) << shift;
   };
-  if (!WebPEncode(&config, &picture)) throw std::runtime_error("a picture cannot be encoded");
-  return file;
+  return alpha << 24 | straight(16) | straight(8) | straight(0);
+}
+
+Bitmap Draw(const Look& look) {
+  Bitmap bitmap{Pixels(look.area.width, look.pixelsPerUnit), Pixels(look.area.height, look.pixelsPerUnit)};
+  const CairoSurface surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
+      bitmap.height, bitmap.width * 4));
+  const Cairo cairo(cairo_create(surface.get()));
+  const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
+  const std::string layer = "#" + look.element;
+  GError* failure = nullptr;
+  rsvg_handle_render_layer(Prepare(look).get(), cairo.get(), look.element.empty() ? nullptr : layer.c_str(),
+                           &viewport, &failure);
+  if (const Handle<GError, g_error_free> error{failure}) {
+    throw ContentError(look.drawing->File().path.string(), error->message);
+  }
+  cairo_surface_flush(surface.get());
+  std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), ToStraightAlpha);
+  return bitmap;
 }
 
 }  // namespace
@@ -121,27 +98,21 @@ std::string Look::Key() const {
     const auto inArea = [this](const Rect& place) { return place.Overlaps(area); };
     if (shown[i] && std::ranges::any_of(conditional.places, inArea)) key += conditional.id + " ";
   }
-  return Digest(key);
+  return Digest(under ? key + under->Key() + underName : key);
 }
 
 std::string Look::Render() const {
-  const int width = Pixels(area.width, pixelsPerUnit);
-  const int height = Pixels(area.height, pixelsPerUnit);
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  const CairoSurface surface(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4));
-  const Cairo cairo(cairo_create(surface.get()));
-  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-  const std::string layer = "#" + element;
-  GError* failure = nullptr;
-  rsvg_handle_render_layer(Prepare(*this).get(), cairo.get(), element.empty() ? nullptr : layer.c_str(),
-                           &viewport, &failure);
-  if (const Handle<GError, g_error_free> error{failure}) {
-    throw ContentError(drawing->File().path.string(), error->message);
+  Bitmap bitmap = Draw(*this);
+  if (!under) return bitmap.ToWebp(/*sharpColourEdges=*/!element.empty());
+
+  const Rect changed = bitmap.KeepWhereItDiffers(Draw(*under));
+  if (!underName.empty()) {
+    const std::string file = changed.IsEmpty() ? "" : bitmap.Cut(changed).ToWebp(false);
+    return StoredPicture{underName, static_cast<int>(changed.x), static_cast<int>(changed.y), file}.ToBytes();
   }
-  cairo_surface_flush(surface.get());
-  ToStraightAlpha(*this, pixels.data(), width, height);
-  return EncodeWebp(pixels.data(), width, height, !element.empty());
+  bitmap.FadeOutside({(solid.x - area.x) * pixelsPerUnit, (solid.y - area.y) * pixelsPerUnit,
+                      solid.width * pixelsPerUnit, solid.height * pixelsPerUnit});
+  return bitmap.ToWebp(false);
 }
 
 }  // namespace brockwen::pack

@@ -8,7 +8,7 @@ namespace brockwen::pack {
 struct Look {
   // Equal for looks that give the same picture, even when they differ in states that do not show in the area.
   std::string Key() const;
-  // As a WebP file. Any thread may render.
+  // As a package stores it. Any thread may render.
   std::string Render() const;
   // For each of the drawing's conditionals, whether its own `data-when` lets it show.
   std::vector<bool> Shown() const;
@@ -20,8 +20,13 @@ struct Look {
   Names omitted{};
   std::string element{};     // When set, it alone is drawn, on a clear ground.
   bool forceElement = true;  // Draws it whatever its own `data-when` says.
-  Rect solid{};              // When set, the picture fades out between this and the edge of its area.
   Names heldOff{};           // States that stay off, whatever the progress.
+
+  // When set, only what differs from this look of the same area is kept: for the picture of this name, as
+  // changes to it; without a name, as a patch that fades out between `solid` and the edge of its area.
+  std::shared_ptr<const Look> under{};
+  std::string underName{};
+  Rect solid{};
 };
 
 }  // namespace brockwen::pack

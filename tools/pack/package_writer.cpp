@@ -11,6 +11,7 @@
 #include "platform/digest.h"
 #include "platform/disk.h"
 #include "platform/handle.h"
+#include "platform/stored_picture.h"
 
 namespace brockwen::pack {
 namespace {
@@ -32,6 +33,15 @@ void RunOnAllCores(const std::vector<Job>& jobs, const std::string& title) {
   std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
   for (auto& worker : workers) worker = std::async(std::launch::async, work);
   for (auto& worker : workers) worker.get();
+}
+
+void StoreTwinsOnce(const Pictures& pictures, Package::Entries& entries) {
+  std::map<std::string, std::string> names;  // By content.
+  for (const auto& [name, look] : pictures) {
+    std::string& content = entries.at(Package::PictureEntry(name));
+    if (const auto [twin, fresh] = names.emplace(content, name); !fresh)
+      content = StoredPicture{twin->second}.ToBytes();
+  }
 }
 
 }  // namespace
@@ -60,7 +70,9 @@ Package::Entries MakeEntries(const Compiled& compiled, const fs::path& cacheFold
 
   Package::Entries entries;
   std::size_t bytes = 0;
-  for (const auto& [entry, file] : files) bytes += (entries[entry] = ReadSource(file)).size();
+  for (const auto& [entry, file] : files) entries[entry] = ReadSource(file);
+  StoreTwinsOnce(compiled.pictures, entries);
+  for (const auto& [entry, content] : entries) bytes += content.size();
   for (const auto& [name, text] : compiled.texts) entries[Package::TextEntry(name)] = text;
   fmt::print("{}: {} pictures and sounds, {} made anew, {:.1f} MB\n", title, files.size(), jobs.size(),
              bytes / 1e6);

@@ -59,6 +59,7 @@ Look Patch::Over(const Look& picture, unsigned bits) const {
   Look look = picture;
   look.area = area;
   look.solid = solid;
+  look.under = std::make_shared<Look>(look);
   for (std::size_t bit = 0; bit < states.size(); ++bit) {
     if (bits >> bit & 1) look.states.insert(states[bit]);
   }

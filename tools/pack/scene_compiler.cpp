@@ -95,7 +95,7 @@ json SceneCompiler::CompileObject(const Node& object, const Place& parent) {
   const NamedLooks looks = PicturesOf(object, place);
   for (const auto& [name, look] : looks) {
     const std::string fullName = place.name + "/" + name;
-    if (!pictures.emplace(fullName, look).second) {
+    if (!pictures.emplace(fullName, AsChanges(look, fullName)).second) {
       object.Fail(fmt::format("another object has a picture named {} too; rename one of the two", fullName));
     }
     compiled["pictures"][name] = fullName;
@@ -106,6 +106,23 @@ json SceneCompiler::CompileObject(const Node& object, const Place& parent) {
     for (const Node& child : children->Entries()) compiled["children"].push_back(CompileObject(child, place));
   }
   return compiled;
+}
+
+// Most pictures of one frame differ from its first in a drawer or a door, and that is all that they cost.
+Look SceneCompiler::AsChanges(Look look, const std::string& name) {
+  if (!look.element.empty()) return look;
+  const auto first = std::ranges::find_if(wholePictures, [&](const auto& whole) {
+    const Look& other = whole.second;
+    return other.drawing == look.drawing && other.area == look.area &&
+           other.pixelsPerUnit == look.pixelsPerUnit;
+  });
+  if (first == wholePictures.end()) {
+    wholePictures.emplace_back(name, look);
+  } else {
+    look.underName = first->first;
+    look.under = std::make_shared<Look>(first->second);
+  }
+  return look;
 }
 
 SceneCompiler::Place SceneCompiler::Locate(const Node& object, const Place& parent) {

@@ -48,6 +48,7 @@ class SceneCompiler final {
   using NamedLooks = std::vector<std::pair<std::string, Look>>;
 
   nlohmann::json CompileObject(const Node& object, const Place& parent);
+  Look AsChanges(Look look, const std::string& name);
   Place Locate(const Node& object, const Place& parent);
   View OpenView(const Node& object, Vec2 size);
   Rect AreaOf(const Node& object, const View& view) const;
@@ -61,6 +62,7 @@ class SceneCompiler final {
   ArtFolder& art;
   Pictures& pictures;
   Names world;
+  NamedLooks wholePictures;
   Names ownedStates;
   Names askedStates;
 };

@@ -1,8 +1,7 @@
 #include "pack/sheets.h"
 
-#include <webp/decode.h>
-
 #include "pack/svg_handle.h"
+#include "platform/sdl/surface.h"
 
 namespace brockwen::pack {
 namespace {
@@ -47,8 +46,8 @@ void CollectViewTiles(const json& object, std::vector<Tile>& tiles) {
 
 class Sheet final {
  public:
-  Sheet(const Package::Entries& entries, Vec2 size)
-      : entries(entries),
+  Sheet(std::shared_ptr<Package> package, Vec2 size)
+      : package(std::move(package)),
         surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(size.x),
                                            static_cast<int>(size.y))),
         cairo(cairo_create(surface.get())) {
@@ -94,22 +93,19 @@ class Sheet final {
   // Fitted into the box, keeping its shape.
   void DrawPicture(const std::string& name, const Rect& box) {
     if (name.empty()) return;
-    const std::string& file = entries.at(Package::PictureEntry(name));
-    WebPDecoderConfig config;
-    WebPInitDecoderConfig(&config);
-    const Handle<WebPDecBuffer, WebPFreeDecBuffer> decoded(&config.output);
-    decoded->colorspace = MODE_bgrA;
-    if (WebPDecode(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &config) !=
-        VP8_STATUS_OK) {
-      throw std::runtime_error(name + " cannot be decoded");
-    }
-    const CairoSurface picture(cairo_image_surface_create_for_data(
-        decoded->u.RGBA.rgba, CAIRO_FORMAT_ARGB32, decoded->width, decoded->height, decoded->u.RGBA.stride));
-    const double scale = std::min(box.width / decoded->width, box.height / decoded->height);
+    const Surface straight = Decode(package->FindPicture(name));
+    if (!straight) throw std::runtime_error(name + " cannot be decoded");
+    const Surface decoded(SDL_ConvertSurfaceFormat(straight.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_PremultiplyAlpha(decoded->w, decoded->h, SDL_PIXELFORMAT_ARGB8888, decoded->pixels, decoded->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, decoded->pixels, decoded->pitch);
+    const CairoSurface picture(
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(decoded->pixels), CAIRO_FORMAT_ARGB32,
+                                            decoded->w, decoded->h, decoded->pitch));
+    const double scale = std::min(box.width / decoded->w, box.height / decoded->h);
     cairo_save(cairo.get());
     cairo_translate(cairo.get(), box.Centre().x, box.Centre().y);
     cairo_scale(cairo.get(), scale, scale);
-    cairo_set_source_surface(cairo.get(), picture.get(), -decoded->width / 2.0, -decoded->height / 2.0);
+    cairo_set_source_surface(cairo.get(), picture.get(), -decoded->w / 2.0, -decoded->h / 2.0);
     cairo_paint(cairo.get());
     cairo_restore(cairo.get());
   }
@@ -121,7 +117,7 @@ class Sheet final {
     cairo_new_path(cairo.get());
   }
 
-  const Package::Entries& entries;
+  std::shared_ptr<Package> package;
   CairoSurface surface;
   Cairo cairo;
 };
@@ -138,11 +134,12 @@ void WriteSheets(const Compiled& compiled, const Package::Entries& entries,
   }
 
   std::filesystem::create_directories(folder);
+  const auto package = Package::Holding(entries);
   int sheets = 0;
   const auto layOut = [&](const std::vector<Tile>& tiles, int columns, int rows) {
     const Vec2 cell{SheetWidth / columns, SheetWidth / columns + LabelHeight};
     for (auto tile = tiles.begin(); tile != tiles.end();) {
-      Sheet sheet(entries, {SheetWidth, cell.y * rows});
+      Sheet sheet(package, {SheetWidth, cell.y * rows});
       for (int i = 0; i < columns * rows && tile != tiles.end(); ++i) {
         const Rect box{cell.x * (i % columns), cell.y * (i / columns) + LabelHeight, cell.x, cell.x};
         sheet.Draw(*tile++, box.Grown(-Gap / 2));

@@ -65,7 +65,7 @@ void Painter::Paint(const Shape& shape, const Shape::Sprite& sprite) {
   const Texture* texture = cache.Find(key);
   if (!texture) {
     ++decodedPictures;
-    Surface surface = Decode(sprite.picture.Read().value_or(""));
+    Surface surface = Decode(sprite.picture);
     if (!surface) LogError("The picture {} cannot be decoded.", sprite.picture.Name());
     texture = &cache.Add(key, ShrinkTowards(std::move(surface), key.pixels));
   }

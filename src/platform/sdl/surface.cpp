@@ -7,6 +7,7 @@
 
 #include "platform/package.h"
 #include "platform/screen.h"
+#include "platform/stored_picture.h"
 
 namespace brockwen {
 namespace {
@@ -33,6 +34,20 @@ Surface Halve(const SDL_Surface& source) {
   return half;
 }
 
+// Pictures lie only a few deep on one another, unless a damaged package has them in a circle.
+Surface DecodeLayers(const Picture& picture, int depth) {
+  const StoredPicture stored = StoredPicture::FromBytes(picture.Read().value_or(""));
+  if (stored.under.empty()) return Decode(stored.file);
+  Surface whole = depth > 0 ? DecodeLayers(picture.Sibling(stored.under), depth - 1) : nullptr;
+  if (!whole || stored.file.empty()) return whole;
+  const Surface changes = Decode(stored.file);
+  SDL_Rect place{stored.x, stored.y, 0, 0};
+  const bool inside = stored.x >= 0 && stored.x < whole->w && stored.y >= 0 && stored.y < whole->h;
+  if (!changes || !inside || SDL_BlitSurface(changes.get(), nullptr, whole.get(), &place) != 0)
+    return nullptr;
+  return whole;
+}
+
 }  // namespace
 
 void ThrowSdlError(std::string_view failure) {
@@ -44,6 +59,8 @@ Surface Decode(std::string_view bytes) {
   if (!file) return nullptr;
   return Surface(IMG_isWEBP(file.get()) ? IMG_LoadWEBP_RW(file.get()) : IMG_LoadPNG_RW(file.get()));
 }
+
+Surface Decode(const Picture& picture) { return DecodeLayers(picture, 4); }
 
 std::string EncodePng(SDL_Surface& surface) {
   // Room for a picture that does not compress at all.

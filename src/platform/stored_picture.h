@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace brockwen {
+
+// A picture's entry in a package: a WebP or PNG file, or the line "over X Y NAME" and then a file to lay at
+// that place on another picture of the package. With no file after the line, it is that other picture.
+struct StoredPicture {
+  static StoredPicture FromBytes(std::string bytes);
+  std::string ToBytes() const;
+
+  std::string under;  // Empty for a picture that is whole by itself.
+  int x = 0;
+  int y = 0;
+  std::string file{};
+};
+
+}  // namespace brockwen
