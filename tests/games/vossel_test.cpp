@@ -30,10 +30,10 @@ class CiderKitchen : public testing::Test {
 
 TEST_F(CiderKitchen, CardSlotAnswersOnlyToTheCardAndKeepsItOnlyWhenTheDialsAreRight) {
   StartWith({Knife, Card});
-  Play("tap right \n tap toCupboard \n tap toLock");
+  Play("tap right \n tap toCardLock");
   Hear("item card", "tap slot \n expect sounds incorrect \n expect bar knife card");
   Hear("tap dial1 \n tap dial2 x5 \n tap dial3 x3 \n item knife", "tap slot \n expect sounds");
-  Play("item card \n tap slot \n expect room Room02_02_02 \n expect bar knife");
+  Play("item card \n tap slot \n expect room Room02_02 \n expect bar knife");
 }
 
 TEST_F(CiderKitchen, AppleIsCutByNothingButTheKnife) {
