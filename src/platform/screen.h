@@ -56,7 +56,7 @@ class Screen {
   // A rectangle of the frame presented last, in pixels from the upper left, as a PNG file without alpha.
   // Throws std::runtime_error.
   virtual std::string CapturePng(const Rect& pixels) = 0;
-  // Frees the pixels of the pictures to which nobody holds a handle.
+  // Forgets the pixels of the pictures to which nobody holds a handle, which makes room for others.
   virtual void ReleaseUnusedPictures() = 0;
   // In design units, whatever the size of the window.
   virtual float TextWidth(const std::string& text, Font font) = 0;

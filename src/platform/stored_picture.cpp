@@ -22,4 +22,16 @@ std::string StoredPicture::ToBytes() const {
   return under.empty() ? file : fmt::format("over {} {} {}\n", x, y, under) + file;
 }
 
+std::vector<StoredPicture> ReadLayers(Picture picture) {
+  // Pictures lie only a few deep on one another, unless a damaged package has them in a circle.
+  constexpr std::size_t MostLayers = 4;
+  std::vector<StoredPicture> layers;
+  for (auto bytes = picture.Read(); bytes && layers.size() < MostLayers; bytes = picture.Read()) {
+    layers.insert(layers.begin(), StoredPicture::FromBytes(std::move(*bytes)));
+    if (layers.front().under.empty()) return layers;
+    picture = picture.Sibling(layers.front().under);
+  }
+  return {};
+}
+
 }  // namespace brockwen

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/picture.h"
 
 namespace brockwen {
 
@@ -15,5 +18,8 @@ struct StoredPicture {
   int y = 0;
   std::string file{};
 };
+
+// The picture and those that it lies on, the lowest first; none when one of them cannot be read.
+std::vector<StoredPicture> ReadLayers(Picture picture);
 
 }  // namespace brockwen

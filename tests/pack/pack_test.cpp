@@ -76,7 +76,8 @@ constexpr char Wall[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0
 
 // The colour at a share of the picture's width and height, rounded to a corner of the colour cube.
 std::string ColourAt(const Picture& stored, float x, float y) {
-  const Surface picture(SDL_ConvertSurfaceFormat(Decode(stored).get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const Surface picture(
+      SDL_ConvertSurfaceFormat(Decode(ReadLayers(stored)).get(), SDL_PIXELFORMAT_RGBA32, 0));
   const auto* pixel = static_cast<const Uint8*>(picture->pixels) +
                       static_cast<int>(y * picture->h) * picture->pitch +
                       static_cast<int>(x * picture->w) * 4;
@@ -103,7 +104,7 @@ Room01:
   EXPECT_EQ(ColourAt(draw("Room01/lit"), 0.5f, 0.75f), "100");
   EXPECT_EQ(ColourAt(draw("Room01/lit"), 0.5f, 0.375f), "111") << "the overlay is left out of the view";
   EXPECT_EQ(ColourAt(draw("Room01/lid/plain"), 0.5f, 0.5f), "001");
-  EXPECT_EQ(Decode(draw("Room01/far"))->w, 1080);
+  EXPECT_EQ(Decode(ReadLayers(draw("Room01/far")))->w, 1080);
   EXPECT_LT(draw("Room01/far").Read()->size(), 50u) << "it shows nothing that the first picture does not";
   EXPECT_THAT(
       compiled.scene.dump(),

@@ -93,7 +93,7 @@ class Sheet final {
   // Fitted into the box, keeping its shape.
   void DrawPicture(const std::string& name, const Rect& box) {
     if (name.empty()) return;
-    const Surface straight = Decode(package->FindPicture(name));
+    const Surface straight = Decode(ReadLayers(package->FindPicture(name)));
     if (!straight) throw std::runtime_error(name + " cannot be decoded");
     const Surface decoded(SDL_ConvertSurfaceFormat(straight.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     SDL_PremultiplyAlpha(decoded->w, decoded->h, SDL_PIXELFORMAT_ARGB8888, decoded->pixels, decoded->pitch,

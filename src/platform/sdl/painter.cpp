@@ -1,11 +1,15 @@
 #include "platform/sdl/painter.h"
 
 #include <array>
+#include <atomic>
+#include <future>
 
 #include "platform/log.h"
 
 namespace brockwen {
 namespace {
+
+constexpr std::size_t DecodingThreads = 3;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -38,6 +42,7 @@ void Painter::Paint(const Frame& frame) {
     cache.Clear();
     fonts.CloseAll();
   }
+  DecodeWhatIsNew(frame);
   SDL_RenderSetClipRect(&renderer, nullptr);
   SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
   SDL_RenderClear(&renderer);
@@ -50,6 +55,48 @@ void Painter::Paint(const Frame& frame) {
   cache.EndFrame();
 }
 
+// By the size at rest, so that a picture that shrinks under a finger is not decoded again.
+TextureCache::Key Painter::KeyOf(const Shape& shape, const Shape::Sprite& sprite) const {
+  const float widthAtRest = sprite.border > 0 ? 3 * sprite.border : shape.size.x;
+  return {sprite.picture, "", std::max(1, Round(widthAtRest * pixelsPerUnit))};
+}
+
+// A view comes with its patches and dials, and a scene with its whole interface, so they are decoded side by
+// side. Packages and the renderer are touched by this thread only.
+void Painter::DecodeWhatIsNew(const Frame& frame) {
+  struct Job {
+    TextureCache::Key key;
+    std::vector<StoredPicture> layers;
+    Surface surface;
+  };
+  std::vector<Job> jobs;
+  for (const Shape& shape : frame) {
+    const auto* sprite = std::get_if<Shape::Sprite>(&shape.content);
+    if (!sprite) continue;
+    const TextureCache::Key key = KeyOf(shape, *sprite);
+    if (cache.Find(key) || std::ranges::count(jobs, key, &Job::key) > 0) continue;
+    jobs.emplace_back(key, ReadLayers(key.picture), nullptr);
+  }
+
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t index = 0; (index = next++) < jobs.size();) {
+      jobs[index].surface = ShrinkTowards(Decode(jobs[index].layers), jobs[index].key.pixels);
+    }
+  };
+  std::vector<std::future<void>> others;
+  while (others.size() + 1 < std::min(jobs.size(), DecodingThreads))
+    others.push_back(std::async(std::launch::async, work));
+  work();
+  for (auto& other : others) other.get();
+
+  for (Job& job : jobs) {
+    ++decodedPictures;
+    if (!job.surface) LogError("The picture {} cannot be decoded.", job.key.picture.Name());
+    cache.Add(job.key, std::move(job.surface));
+  }
+}
+
 void Painter::Paint(const Shape& shape, const Shape::Solid&) {
   const SDL_Rect target = Target(shape, shape.size);
   const Color color = shape.color;
@@ -59,16 +106,7 @@ void Painter::Paint(const Shape& shape, const Shape::Solid&) {
 }
 
 void Painter::Paint(const Shape& shape, const Shape::Sprite& sprite) {
-  // The size at rest, so that a picture that shrinks under a finger is not decoded again.
-  const float widthAtRest = sprite.border > 0 ? 3 * sprite.border : shape.size.x;
-  const TextureCache::Key key{sprite.picture, "", std::max(1, Round(widthAtRest * pixelsPerUnit))};
-  const Texture* texture = cache.Find(key);
-  if (!texture) {
-    ++decodedPictures;
-    Surface surface = Decode(sprite.picture);
-    if (!surface) LogError("The picture {} cannot be decoded.", sprite.picture.Name());
-    texture = &cache.Add(key, ShrinkTowards(std::move(surface), key.pixels));
-  }
+  const Texture* texture = cache.Find(KeyOf(shape, sprite));
   if (!texture->handle) return;
 
   const SDL_Rect target = Target(shape, shape.size);

@@ -24,6 +24,8 @@ class Painter final {
  private:
   using Texture = TextureCache::Texture;
 
+  TextureCache::Key KeyOf(const Shape& shape, const Shape::Sprite& sprite) const;
+  void DecodeWhatIsNew(const Frame& frame);
   void Paint(const Shape& shape, const Shape::Solid&);
   void Paint(const Shape& shape, const Shape::Sprite& sprite);
   void Paint(const Shape& shape, const Shape::Text& text);

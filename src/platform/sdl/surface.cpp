@@ -7,7 +7,6 @@
 
 #include "platform/package.h"
 #include "platform/screen.h"
-#include "platform/stored_picture.h"
 
 namespace brockwen {
 namespace {
@@ -34,20 +33,6 @@ Surface Halve(const SDL_Surface& source) {
   return half;
 }
 
-// Pictures lie only a few deep on one another, unless a damaged package has them in a circle.
-Surface DecodeLayers(const Picture& picture, int depth) {
-  const StoredPicture stored = StoredPicture::FromBytes(picture.Read().value_or(""));
-  if (stored.under.empty()) return Decode(stored.file);
-  Surface whole = depth > 0 ? DecodeLayers(picture.Sibling(stored.under), depth - 1) : nullptr;
-  if (!whole || stored.file.empty()) return whole;
-  const Surface changes = Decode(stored.file);
-  SDL_Rect place{stored.x, stored.y, 0, 0};
-  const bool inside = stored.x >= 0 && stored.x < whole->w && stored.y >= 0 && stored.y < whole->h;
-  if (!changes || !inside || SDL_BlitSurface(changes.get(), nullptr, whole.get(), &place) != 0)
-    return nullptr;
-  return whole;
-}
-
 }  // namespace
 
 void ThrowSdlError(std::string_view failure) {
@@ -55,12 +40,26 @@ void ThrowSdlError(std::string_view failure) {
 }
 
 Surface Decode(std::string_view bytes) {
+  // The loaders would do this by themselves, but not safely from two threads.
+  [[maybe_unused]] static const int loaders = IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);
   const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!file) return nullptr;
   return Surface(IMG_isWEBP(file.get()) ? IMG_LoadWEBP_RW(file.get()) : IMG_LoadPNG_RW(file.get()));
 }
 
-Surface Decode(const Picture& picture) { return DecodeLayers(picture, 4); }
+Surface Decode(const std::vector<StoredPicture>& layers) {
+  Surface whole = layers.empty() ? nullptr : Decode(layers.front().file);
+  for (std::size_t i = 1; whole && i < layers.size(); ++i) {
+    const StoredPicture& layer = layers[i];
+    if (layer.file.empty()) continue;
+    const Surface changes = Decode(layer.file);
+    SDL_Rect place{layer.x, layer.y, 0, 0};
+    const bool inside = layer.x >= 0 && layer.x < whole->w && layer.y >= 0 && layer.y < whole->h;
+    if (!changes || !inside || SDL_BlitSurface(changes.get(), nullptr, whole.get(), &place) != 0)
+      return nullptr;
+  }
+  return whole;
+}
 
 std::string EncodePng(SDL_Surface& surface) {
   // Room for a picture that does not compress at all.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/handle.h"
-#include "platform/picture.h"
+#include "platform/stored_picture.h"
 
 namespace brockwen {
 
@@ -17,7 +17,7 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 // A WebP or PNG file; null when it cannot be decoded.
 Surface Decode(std::string_view bytes);
-Surface Decode(const Picture& picture);
+Surface Decode(const std::vector<StoredPicture>& layers);
 std::string EncodePng(SDL_Surface& surface);
 
 // Halves the surface for as long as it stays this wide. Drawing skips pixels when it shrinks by more than

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/picture.h"
 #include "platform/sdl/surface.h"
@@ -11,7 +12,7 @@ namespace brockwen {
 // Decoded pictures and lines of text, up to a fixed number of bytes. What was drawn longest ago goes first.
 class TextureCache final {
  public:
-  static constexpr std::size_t Budget = 48 << 20;
+  static constexpr std::size_t Budget = 36 << 20;
 
   struct Key {
     Picture picture;
@@ -36,14 +37,20 @@ class TextureCache final {
 
   const Texture* Find(const Key& key);
   const Texture& Add(const Key& key, Surface surface);
-  // Comes back within the budget, sparing what this frame drew.
-  void EndFrame();
+  void EndFrame() { ++frame; }
   void DropUnheldPictures();
-  void Clear() { textures.clear(); }
+  void Clear();
 
  private:
+  Texture Obtain(int width, int height);
+  bool RetireOldest();
+
   SDL_Renderer& renderer;
   std::map<Key, Texture> textures;
+  // Textures whose content is no longer wanted. Using them again is faster than making new ones, and keeps a
+  // driver that holds them in our own heap from riddling it with holes.
+  std::vector<Texture> spares;
+  std::size_t bytes = 0;  // Of both.
   long frame = 0;
 };
 
