@@ -152,9 +152,10 @@ Rect SceneCompiler::AreaOf(const Node& object, const View& view) const {
   const Drawing& drawing = *view.look.drawing;
   const Node* over = object.Find("over");
   Rect area;
-  // One pixel more, for the soft edge.
+  // librsvg measures curves a little short, and an edge is soft.
+  constexpr float Allowance = 0.5f;
   if (const Node* shows = object.Find("shows"))
-    area = drawing.Bounds(*shows).Grown(1 / view.look.pixelsPerUnit);
+    area = drawing.Bounds(*shows).Grown(Allowance + 1 / view.look.pixelsPerUnit);
   if (over) {
     area = {};
     for (const Node& element : over->Items()) area = area.Union(drawing.Bounds(element));
