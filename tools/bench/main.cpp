@@ -24,12 +24,13 @@ constexpr int Launches = 9;
 // Runs a program that lies beside this one. "launch" is the time from now to its first frame.
 Figures RunPart(const std::string& command) {
   const double began = Milliseconds();
-  Handle<FILE, pclose> output(popen(("exec ./" + command).c_str(), "r"));
+  Handle<FILE, pclose> output(popen(("exec ./" + command + " 2>bench.log").c_str(), "r"));
   Figures figures;
   char name[64];
   for (double value = 0; output && std::fscanf(output.get(), "%63s %lf", name, &value) == 2;)
     figures[name] = value;
-  if (!output || pclose(output.release()) != 0) throw std::runtime_error(command + " failed");
+  if (!output || pclose(output.release()) != 0)
+    throw std::runtime_error(command + " failed; bench.log beside this program says why");
   figures["launch"] = figures["firstFrameAt"] - began;
   return figures;
 }
