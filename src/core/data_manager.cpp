@@ -16,21 +16,10 @@ constexpr int FirstReviewCount = 7;
 const std::string& GameFile() { return GameManager::Instance().ProjectName(); }
 std::string ScreenshotListFile() { return GameFile() + "_Screenshot"; }
 
-// A value of another type must not shut the player out of the game.
-template <class T>
-T LoadOr(const char* key, const std::string& file, T fallback) {
-  try {
-    return SaveFileManager::Load(key, file, fallback);
-  } catch (const SaveError& error) {
-    LogWarning("{}", error.what());
-    return fallback;
-  }
-}
-
 // Keeps what is sound, and fills the rest with None.
 template <class T, class IsSound>
 std::vector<T> LoadList(const char* key, std::size_t length, IsSound isSound) {
-  const auto stored = LoadOr(key, GameFile(), std::vector<T>());
+  const auto stored = SaveFileManager::LoadOr(key, GameFile(), std::vector<T>());
   std::vector<T> list(length, T::None);
   for (std::size_t i = 0; i < std::min(length, stored.size()); ++i) {
     if (isSound(stored[i], list)) list[i] = stored[i];
@@ -97,14 +86,16 @@ void DataManager::SaveGameStarted(bool isStarted) {
   SaveFileManager::Save(SAVE_KEY_GAME_STARTED, isStarted, GameFile());
 }
 
-bool DataManager::LoadGameStarted() const { return LoadOr(SAVE_KEY_GAME_STARTED, GameFile(), false); }
+bool DataManager::LoadGameStarted() const {
+  return SaveFileManager::LoadOr(SAVE_KEY_GAME_STARTED, GameFile(), false);
+}
 
 void DataManager::SaveReviewCount(int count) {
   SaveFileManager::Save(SAVE_KEY_IOS_REVIEW_COUNT, count, GameFile());
 }
 
 int DataManager::LoadReviewCount() const {
-  return LoadOr(SAVE_KEY_IOS_REVIEW_COUNT, GameFile(), FirstReviewCount);
+  return SaveFileManager::LoadOr(SAVE_KEY_IOS_REVIEW_COUNT, GameFile(), FirstReviewCount);
 }
 
 void DataManager::SaveBelongingItem(int index, ItemTypes type) {
@@ -131,7 +122,7 @@ LogicStatus DataManager::GetFlagStatus(LogicFlags flagType) const {
 }
 
 std::vector<std::string> DataManager::GetScreenshotFiles() const {
-  auto names = LoadOr(SAVE_KEY_SCREENSHOT, ScreenshotListFile(), std::vector<std::string>());
+  auto names = SaveFileManager::LoadOr(SAVE_KEY_SCREENSHOT, ScreenshotListFile(), std::vector<std::string>());
   std::erase_if(names, [](const std::string& name) { return !IsPlainFileName(name); });
   return names;
 }

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/save_library.h"
 
 namespace brockwen {
@@ -19,6 +20,18 @@ class SaveFileManager final {
       return numbers ? Convert<T>(*numbers) : defaultValue;
     } else {
       return Library().Load<T>(fileName, key).value_or(std::move(defaultValue));
+    }
+  }
+
+  // For what the program cannot do without: a failure is logged and gives the default, since a damaged file
+  // must not shut the player out of the menu or a game.
+  template <class T>
+  static T LoadOr(const std::string& key, const std::string& fileName, T defaultValue) {
+    try {
+      return Load(key, fileName, defaultValue);
+    } catch (const SaveError& error) {
+      LogWarning("{}", error.what());
+      return defaultValue;
     }
   }
 

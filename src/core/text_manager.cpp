@@ -73,9 +73,7 @@ void TextManager::SetLangDict(std::string_view csv, Table& langDict) {
 
 void EscapeTextManager::OnCreate() {
   SingletonComponent::OnCreate();
-  std::string language;
-  // A damaged language file must not leave the whole program without words.
-  RunGuarded([&] { language = SaveFileManager::Load(SAVE_KEY_LANG, SAVE_KEY_LANG, language); });
+  std::string language = SaveFileManager::LoadOr(SAVE_KEY_LANG, SAVE_KEY_LANG, std::string());
   if (language.empty()) {
     language = Engine::Current().platform.device.Language() == "Japanese" ? "Japanese" : FallbackLanguage;
   }

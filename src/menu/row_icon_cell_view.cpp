@@ -60,7 +60,7 @@ void RowIconCellView::SetData(const IconData* entry) {
 }
 
 bool RowIconCellView::IsClear() const {
-  return SaveFileManager::Load(titleText->Text(), ClearMarksFile, false);
+  return SaveFileManager::LoadOr(titleText->Text(), ClearMarksFile, false);
 }
 
 void RowIconCellView::SetClearStatus(bool clear) {

@@ -49,7 +49,9 @@ class SoundButton final : public Button {
     changeSoundSettings(off);
   }
 
-  static bool LoadSoundSetting() { return SaveFileManager::Load(SAVE_KEY_SOUND_SETTINGS, SOUND_FILE, false); }
+  static bool LoadSoundSetting() {
+    return SaveFileManager::LoadOr(SAVE_KEY_SOUND_SETTINGS, SOUND_FILE, false);
+  }
   static void SaveSoundSetting(bool off) { SaveFileManager::Save(SAVE_KEY_SOUND_SETTINGS, off, SOUND_FILE); }
 
   void changeSoundSettings(bool off) {
