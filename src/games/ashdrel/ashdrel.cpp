@@ -22,10 +22,10 @@ class AshdrelItemDialog final : public ItemDialog {
 
   void Offer(Operations& operations) override {
     operations["OpenBox"] = [this] { OpenBox(); };
-    operations["LanceUp"] = [this] { TurnOver(Lance, LanceUnfurled, clickSound); };
-    operations["ArrowUp"] = [this] { TurnOver(Arrow, ArrowNote, clickSound); };
-    operations["StickUp"] = [this] { TurnOver(Sceptre, SceptreTop, clickSound); };
-    operations["CrownUp"] = [this] { TurnOver(Crown, CrownInside, clickSound); };
+    operations["LanceUp"] = [this] { LanceUp(); };
+    operations["ArrowUp"] = [this] { ArrowUp(); };
+    operations["StickUp"] = [this] { StickUp(); };
+    operations["CrownUp"] = [this] { CrownUp(); };
   }
 
   void OpenBox() {
@@ -33,6 +33,11 @@ class AshdrelItemDialog final : public ItemDialog {
     Replace({Casket, BoxKey}, Clover, "");
     StartRoutine(animeItem(openBoxAnimeParam));
   }
+
+  void LanceUp() { TurnOver(Lance, LanceUnfurled, clickSound); }
+  void ArrowUp() { TurnOver(Arrow, ArrowNote, clickSound); }
+  void StickUp() { TurnOver(Sceptre, SceptreTop, clickSound); }
+  void CrownUp() { TurnOver(Crown, CrownInside, clickSound); }
 
   SoundName clickSound{"item"};
   AnimeParam openBoxAnimeParam;

@@ -34,7 +34,9 @@ class Ashdrel_01_01_Manager final : public GetRoom {
     SetShown(getParam.GetButton, !Done(getParam));
   }
 
-  SpriteName ropeOnSprite, ropeOffSprite, openSprite;
+  SpriteName ropeOnSprite;
+  SpriteName ropeOffSprite;
+  SpriteName openSprite;
 };
 
 // Inside the shed, with its cupboard shut or open.
@@ -80,7 +82,10 @@ class Ashdrel_01_02_Manager final : public BaseRoom {
                beforeSprite);
   }
 
-  SpriteName beforeSprite, afterOnSprite, afterOffSprite, lancerOffSprite;
+  SpriteName beforeSprite;
+  SpriteName afterOnSprite;
+  SpriteName afterOffSprite;
+  SpriteName lancerOffSprite;
 };
 
 // The frog prince.
@@ -128,7 +133,9 @@ class Ashdrel_01_03_Manager final : public BaseRoom {
     SetShown(doorZoom, Used(GateKey));
   }
 
-  SpriteName closeSprite, openOnSprite, openOffSprite;
+  SpriteName closeSprite;
+  SpriteName openOnSprite;
+  SpriteName openOffSprite;
   SceneObject* moonImage = nullptr;
   SceneObject* starImage = nullptr;
   SceneObject* doorZoom = nullptr;
@@ -152,8 +159,8 @@ class Ashdrel_01_03_02_Manager final : public GetRoom {
     GetRoom::OnActivate();
     moveRoom = false;
     AddClickHandler(openButton, &Ashdrel_01_03_02_Manager::OpenDoor);
-    AddUseHandler(useMoonParam);
-    AddUseHandler(useStarParam);
+    AddClickHandler(useMoonParam.UseButton, &Ashdrel_01_03_02_Manager::useMoon);
+    AddClickHandler(useStarParam.UseButton, &Ashdrel_01_03_02_Manager::useStar);
   }
 
   void UpdateScreen() override {
@@ -165,12 +172,16 @@ class Ashdrel_01_03_02_Manager final : public GetRoom {
     SetShown(openButton, Used(Star) and Used(Moon));
   }
 
+  void useMoon(EventButton& tapped) { ClickUseButton(useMoonParam, tapped); }
+  void useStar(EventButton& tapped) { ClickUseButton(useStarParam, tapped); }
+
   void ClickUseButton(const UseParam& param, EventButton& eventButton) override {
     if (!TryUse(param, eventButton)) return;
-    if (Done(useMoonParam) && Done(useStarParam))
+    if (Done(useMoonParam) && Done(useStarParam)) {
       GoIn(correctAnimeParamList);
-    else
+    } else {
       UpdateScreen();
+    }
   }
 
   void OpenDoor(EventButton&) { GoIn(openAnimeParamList); }
@@ -185,14 +196,22 @@ class Ashdrel_01_03_02_Manager final : public GetRoom {
     SetShown(moonImage, false);
   }
 
-  void OnAnimeEnd() override { moveRoom ? MoveTo(directionRoom) : UpdateScreen(); }
+  void OnAnimeEnd() override {
+    if (moveRoom) {
+      MoveTo(directionRoom);
+    } else {
+      UpdateScreen();
+    }
+  }
 
-  AnimeParam openAnimeParamList, correctAnimeParamList;
+  AnimeParam openAnimeParamList;
+  AnimeParam correctAnimeParamList;
   SceneObject* moonImage = nullptr;
   SceneObject* starImage = nullptr;
   EventButton* openButton = nullptr;
   Room* directionRoom = nullptr;
-  UseParam useMoonParam, useStarParam;
+  UseParam useMoonParam;
+  UseParam useStarParam;
   bool moveRoom = false;
 };
 

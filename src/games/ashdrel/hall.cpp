@@ -28,7 +28,9 @@ class Ashdrel_02_02_Manager final : public BaseRoom {
     SetShown(zoomSpade, spadeShows);
   }
 
-  SpriteName beforeSprite, stickOnSprite, stickOffSprite;
+  SpriteName beforeSprite;
+  SpriteName stickOnSprite;
+  SpriteName stickOffSprite;
   SceneObject* spadeImage = nullptr;
   SceneObject* afterWallImage = nullptr;
   SceneObject* zoomSpade = nullptr;
@@ -64,7 +66,13 @@ class Ashdrel_02_03_Manager final : public BaseRoom {
     SetShown(zoomWell, Clear(ButtonPushed));
   }
 
-  SpriteName beforeSprite, bothOffSprite, crownOnSprite, stickOnSprite, bothOnSprite, keyOnSprite, openSprite;
+  SpriteName beforeSprite;
+  SpriteName bothOffSprite;
+  SpriteName crownOnSprite;
+  SpriteName stickOnSprite;
+  SpriteName bothOnSprite;
+  SpriteName keyOnSprite;
+  SpriteName openSprite;
   SceneObject* zoomKing = nullptr;
   SceneObject* zoomLogic = nullptr;
   SceneObject* zoomItem = nullptr;
@@ -84,17 +92,20 @@ class Ashdrel_02_03_02_Manager final : public BaseRoom {
 
   void OnActivate() override {
     UpdateScreen();
-    AddUseHandler(useKeyParam);
+    AddClickHandler(useKeyParam.UseButton, &Ashdrel_02_03_02_Manager::ClickUseKey);
     AddClickHandler(pushButton, &Ashdrel_02_03_02_Manager::Push);
   }
 
   void UpdateScreen() override {
-    const bool unlocked = Done(useKeyParam), pushed = Done(pushParam);
+    const bool unlocked = Done(useKeyParam);
+    const bool pushed = Done(pushParam);
     SetPicture({{!unlocked, useKeyParam.BeforeSpriteName}, {pushed, pushParam.AfterSpriteName}},
                pushParam.BeforeSpriteName);
     SetShown(useKeyParam.UseButton, !unlocked);
     SetShown(pushButton, unlocked && !pushed);
   }
+
+  void ClickUseKey(EventButton& tapped) { ClickUseButton(useKeyParam, tapped); }
 
   void Push(EventButton&) {
     DataManager::Instance().SaveFlagStatus(pushParam.LogicFlag, LogicStatus::Clear);
@@ -124,7 +135,7 @@ class Ashdrel_02_03_03_01_Manager final : public BaseRoom {
   void OnActivate() override {
     UpdateScreen();
     AddClickHandler(useStickParam.UseButton, &Ashdrel_02_03_03_01_Manager::useStick);
-    AddGetHandler(getKeyParam);
+    AddClickHandler(getKeyParam.GetButton, &Ashdrel_02_03_03_01_Manager::getKey);
   }
 
   void UpdateScreen() override {
@@ -139,6 +150,8 @@ class Ashdrel_02_03_03_01_Manager final : public BaseRoom {
     SetShown(getKeyParam.GetButton, hasBoth && !Done(getKeyParam));
   }
 
+  void getKey(EventButton& tapped) { ClickGetButton(getKeyParam, tapped); }
+
   void useStick(EventButton& eventButton) {
     const bool isStick = ItemManager::Instance().GetSelectedItem() == useStickParam.ItemType;
     ClickUseButton(isStick ? useStickParam : useCrownParam, eventButton);
@@ -146,14 +159,17 @@ class Ashdrel_02_03_03_01_Manager final : public BaseRoom {
 
   void ClickUseButton(const UseParam& param, EventButton& eventButton) override {
     if (!TryUse(param, eventButton)) return;
-    if (Done(useStickParam) && Done(useCrownParam))
+    if (Done(useStickParam) && Done(useCrownParam)) {
       Animate(keyAnimeParamList);
-    else
+    } else {
       UpdateScreen();
+    }
   }
 
-  SpriteName beforeSprite, openSprite;
-  UseParam useStickParam, useCrownParam;
+  SpriteName beforeSprite;
+  SpriteName openSprite;
+  UseParam useStickParam;
+  UseParam useCrownParam;
   GetParam getKeyParam;
   AnimeParam keyAnimeParamList;
 };
@@ -174,7 +190,10 @@ class Ashdrel_02_04_Manager final : public BaseRoom {
     SetShown(zoomArrow, Used(Lance));
   }
 
-  SpriteName beforeSprite, lancerOnSprite, afterOnSprite, afterOffSprite;
+  SpriteName beforeSprite;
+  SpriteName lancerOnSprite;
+  SpriteName afterOnSprite;
+  SpriteName afterOffSprite;
   SceneObject* zoomArrow = nullptr;
 };
 

@@ -38,11 +38,15 @@ class Ashdrel_01_04_Manager final : public BaseRoom {
     SetShown(&image, shown);
   }
 
-  SpriteName beforeSprite, openOnSprite, openOffSprite;
+  SpriteName beforeSprite;
+  SpriteName openOnSprite;
+  SpriteName openOffSprite;
   Image* crayImage = nullptr;
-  SpriteName flowerSprite, holeSprite;
+  SpriteName flowerSprite;
+  SpriteName holeSprite;
   Image* ruvennaImage = nullptr;
-  SpriteName starOffSprite, starOnSprite;
+  SpriteName starOffSprite;
+  SpriteName starOnSprite;
 };
 
 // The belfry's hatch: nails to pull, then a lever to fit.
@@ -56,19 +60,24 @@ class Ashdrel_01_04_01_Manager final : public BaseRoom {
 
   void OnActivate() override {
     UpdateScreen();
-    AddUseHandler(useNailParam);
-    AddUseHandler(useLeverParam);
+    AddClickHandler(useNailParam.UseButton, &Ashdrel_01_04_01_Manager::useNail);
+    AddClickHandler(useLeverParam.UseButton, &Ashdrel_01_04_01_Manager::useLever);
   }
 
   void UpdateScreen() override {
-    const bool open = Done(useNailParam), rung = Done(useLeverParam);
+    const bool open = Done(useNailParam);
+    const bool rung = Done(useLeverParam);
     SetPicture({{rung, useLeverParam.AfterSpriteName}, {open, useNailParam.AfterSpriteName}},
                useNailParam.BeforeSpriteName);
     SetShown(useNailParam.UseButton, !open);
     SetShown(useLeverParam.UseButton, open && !rung);
   }
 
-  UseParam useNailParam, useLeverParam;
+  void useNail(EventButton& tapped) { ClickUseButton(useNailParam, tapped); }
+  void useLever(EventButton& tapped) { ClickUseButton(useLeverParam, tapped); }
+
+  UseParam useNailParam;
+  UseParam useLeverParam;
 };
 
 // Ruvenna among her toadstools.
@@ -103,12 +112,12 @@ class Ashdrel_01_04_03_Manager final : public BaseRoom {
 
   void OnActivate() override {
     UpdateScreen();
-    AddUseHandler(useHoe1Param);
-    AddGetHandler(getBoxParam);
-    AddUseHandler(useSeedParam);
-    AddUseHandler(useHoe2Param);
-    AddUseHandler(useLadleParam);
-    AddGetHandler(getDiamondParam);
+    AddClickHandler(useHoe1Param.UseButton, &Ashdrel_01_04_03_Manager::useHoe1);
+    AddClickHandler(getBoxParam.GetButton, &Ashdrel_01_04_03_Manager::getBox);
+    AddClickHandler(useSeedParam.UseButton, &Ashdrel_01_04_03_Manager::useSeed);
+    AddClickHandler(useHoe2Param.UseButton, &Ashdrel_01_04_03_Manager::useHoe2);
+    AddClickHandler(useLadleParam.UseButton, &Ashdrel_01_04_03_Manager::useLadle);
+    AddClickHandler(getDiamondParam.GetButton, &Ashdrel_01_04_03_Manager::getDiamond);
   }
 
   void UpdateScreen() override {
@@ -124,8 +133,19 @@ class Ashdrel_01_04_03_Manager final : public BaseRoom {
     SetPicture(*picture);
   }
 
-  UseParam useHoe1Param, useSeedParam, useHoe2Param, useLadleParam;
-  GetParam getBoxParam, getDiamondParam;
+  void useHoe1(EventButton& tapped) { ClickUseButton(useHoe1Param, tapped); }
+  void getBox(EventButton& tapped) { ClickGetButton(getBoxParam, tapped); }
+  void useSeed(EventButton& tapped) { ClickUseButton(useSeedParam, tapped); }
+  void useHoe2(EventButton& tapped) { ClickUseButton(useHoe2Param, tapped); }
+  void useLadle(EventButton& tapped) { ClickUseButton(useLadleParam, tapped); }
+  void getDiamond(EventButton& tapped) { ClickGetButton(getDiamondParam, tapped); }
+
+  UseParam useHoe1Param;
+  UseParam useSeedParam;
+  UseParam useHoe2Param;
+  UseParam useLadleParam;
+  GetParam getBoxParam;
+  GetParam getDiamondParam;
 };
 
 }  // namespace

@@ -20,12 +20,13 @@ class Ashdrel_03_Manager final : public BaseRoom {
 
   void OnActivate() override {
     UpdateScreen();
-    AddUseHandler(useStakeParam);
-    AddUseHandler(useRopeParam);
+    AddClickHandler(useStakeParam.UseButton, &Ashdrel_03_Manager::UseStake);
+    AddClickHandler(useRopeParam.UseButton, &Ashdrel_03_Manager::UseRope);
   }
 
   void UpdateScreen() override {
-    const bool staked = Used(useStakeParam.ItemType), roped = Used(useRopeParam.ItemType);
+    const bool staked = Used(useStakeParam.ItemType);
+    const bool roped = Used(useRopeParam.ItemType);
     SetPicture({{roped, useRopeParam.AfterSpriteName}, {staked, useStakeParam.AfterSpriteName}},
                useStakeParam.BeforeSpriteName);
     SetShown(useStakeParam.UseButton, !staked);
@@ -33,7 +34,11 @@ class Ashdrel_03_Manager final : public BaseRoom {
     SetShown(zoomWell, roped);
   }
 
-  UseParam useStakeParam, useRopeParam;
+  void UseStake(EventButton& tapped) { ClickUseButton(useStakeParam, tapped); }
+  void UseRope(EventButton& tapped) { ClickUseButton(useRopeParam, tapped); }
+
+  UseParam useStakeParam;
+  UseParam useRopeParam;
   SceneObject* zoomWell = nullptr;
 };
 
@@ -51,24 +56,33 @@ class Ashdrel_03_01_01_Manager final : public BaseRoom {
   void OnActivate() override {
     UpdateScreen();
     isEnding = false;
-    AddUseHandler(useFireParam);
+    AddClickHandler(useFireParam.UseButton, &Ashdrel_03_01_01_Manager::UseFire);
     AddClickHandler(tapHandle, &Ashdrel_03_01_01_Manager::TapHandle);
   }
 
   void UpdateScreen() override {
-    const bool lit = Done(useFireParam), solved = Clear(RouteSolved);
+    const bool lit = Done(useFireParam);
+    const bool solved = Clear(RouteSolved);
     SetPicture({{solved, openSprite}, {lit, useFireParam.AfterSpriteName}}, useFireParam.BeforeSpriteName);
     SetShown(useFireParam.UseButton, !lit);
     SetShown(zoomLogic, lit && !solved);
     SetShown(tapHandle, solved);
   }
 
+  void UseFire(EventButton& tapped) { ClickUseButton(useFireParam, tapped); }
+
   void TapHandle(EventButton&) {
     isEnding = true;
     Animate(endingAnimeList);
   }
 
-  void OnAnimeEnd() override { isEnding ? GameManager::Instance().EndGame() : UpdateScreen(); }
+  void OnAnimeEnd() override {
+    if (isEnding) {
+      GameManager::Instance().EndGame();
+    } else {
+      UpdateScreen();
+    }
+  }
 
   UseParam useFireParam;
   SpriteName openSprite;
