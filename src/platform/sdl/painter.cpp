@@ -85,8 +85,12 @@ void Painter::DecodeWhatIsNew(const Frame& frame) {
     }
   };
   std::vector<std::future<void>> others;
-  while (others.size() + 1 < std::min(jobs.size(), DecodingThreads))
-    others.push_back(std::async(std::launch::async, work));
+  while (others.size() + 1 < std::min(jobs.size(), DecodingThreads)) {
+    others.push_back(std::async(std::launch::async, [&] {
+      work();
+      SDL_TLSCleanup();  // SDL frees a thread's error text by itself only in threads that it has started.
+    }));
+  }
   work();
   for (auto& other : others) other.get();
 
