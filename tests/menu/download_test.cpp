@@ -14,7 +14,7 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-enum class Answer { Whole, NotFound, Unavailable, CutOff, NoPackage, Stall };
+enum class Answer { Whole, NotFound, Unavailable, CutOff, NoPackage, Stall, Moved, MovedToFile, MovedToFtp };
 
 // A real server on loopback. It gives the planned answers in turn, and after them the whole package.
 class Download : public MenuFixture {
@@ -96,6 +96,12 @@ class Download : public MenuFixture {
         return response.set_content("<html>Log in to use this network.</html>", "text/html");
       case Answer::Stall:
         return closed.wait();
+      case Answer::Moved:
+        return response.set_redirect(base + "moved");
+      case Answer::MovedToFile:
+        return response.set_redirect("file://" + (ProgramFolder() / "data/common.zip").string());
+      case Answer::MovedToFtp:
+        return response.set_redirect("ftp://127.0.0.1:1/ruvenna");
     }
   }
 
@@ -182,6 +188,14 @@ TEST_F(Download, ThreeFailuresEndInTheErrorDialogAndLeaveNothingBehind) {
     EXPECT_THAT(CachedFiles(), SizeIs(1));
     player->Tap("close");
   }
+}
+
+TEST_F(Download, ARedirectIsFollowedOnlyToAWebAddress) {
+  Plan({Answer::MovedToFile, Answer::MovedToFtp, Answer::Moved});
+  player->Enter("ruvenna");
+  EXPECT_THAT(TakeWarnings(),
+              ElementsAre(HasSubstr("(1/3): ProtocolError, "), HasSubstr("(2/3): ProtocolError, ")));
+  EXPECT_EQ(HeldPackage(), "moved");
 }
 
 // Takes the whole timeout in real time.
