@@ -119,5 +119,62 @@ Room01:
   EXPECT_EQ(key(compiled, "items/key"), key(changed, "items/key"));
 }
 
+// With the two states that the test game's cover asks for.
+std::string Svg(const std::string& body) {
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 720 720">
+    <rect data-when="lit" width="9" height="9"/><rect data-when="lit-too" x="700" width="9" height="9"/>)" +
+         body + "</svg>";
+}
+
+TEST(Pack, AnElementsBoxIsWhatItPaints) {
+  const std::string window =
+      R"(<clipPath id="pane"><rect x="100" y="200" width="50" height="60"/></clipPath>)";
+  const std::pair<const char*, Rect> cases[] = {
+      {R"(<g id="it"><path d="M100 200H300" stroke="red" stroke-width="10" stroke-linecap="round"/></g>)",
+       {95, 195, 210, 10}},
+      {R"svg(<g id="it" transform="translate(300 300) rotate(90)"><rect width="40" height="20"/>
+          <path d="M0 10H100" stroke="red" stroke-width="2" stroke-linecap="round"/></g>)svg",
+       {280, 299, 20, 102}},
+      {R"svg(<g id="it" clip-path="url(#pane)"><rect width="720" height="720"/></g>)svg", {100, 200, 50, 60}},
+      {R"svg(<g clip-path="url(#pane)"><rect id="it" x="120" width="300" height="720"/></g>)svg",
+       {120, 200, 30, 60}},
+      {R"svg(<g id="it"><rect x="300" y="200" width="10" height="10"/>
+          <rect clip-path="url(#pane)" width="720" height="720"/></g>)svg",
+       {100, 200, 210, 60}},
+      {R"svg(<defs><rect id="sky" width="720" height="720"/></defs>
+          <use id="it" href="#sky" x="10" transform="translate(0 30)" clip-path="url(#pane)"/>)svg",
+       {110, 230, 50, 60}},
+  };
+  const TemporaryFolder folder;
+  for (const auto& [body, painted] : cases) {
+    SCOPED_TRACE(body);
+    UnsyncedDisk().Replace(folder.Path() / "it.svg", Svg(window + body));
+    const Rect box = pack::Drawing(folder.Path() / "it.svg", {}).Bounds(pack::Node::Scalar("it", ""));
+    EXPECT_THAT(
+        (std::array{box.x, box.y, box.width, box.height}),
+        testing::Pointwise(testing::FloatNear(1.5f), {painted.x, painted.y, painted.width, painted.height}));
+  }
+}
+
+TEST(Pack, AViewGetsPatchesOnlyForWhatItsOwnPictureFollows) {
+  const std::string drawing = Svg(R"(<g id="lamp"><rect x="300" y="300" width="90" height="90"/>
+    <rect data-when="glow" x="320" y="320" width="20" height="20" fill="gold"/></g>)");
+  const std::pair<const char*, int> cases[] = {
+      {"", 1},
+      {"states: [glow]", 0},
+      {"states: [\"!glow\"]", 0},
+      {"children: {lamp: {shows: lamp}}", 0},
+      {"frame: [0, 400, 300]", 0},
+  };
+  for (const auto& [view, patches] : cases) {
+    const pack::Compiled compiled = TestGame::Compile(
+        fmt::format("world: {{glow: {{clear: first}}}}\nRoom01: {{art: grid.svg, {}}}", view),
+        {{"art/grid.svg", drawing}});
+    const auto isPatch = [](const auto& picture) { return picture.first.starts_with("patches/"); };
+    EXPECT_EQ(std::ranges::count_if(compiled.pictures, isPatch), patches) << view;
+    EXPECT_EQ(compiled.pictures.at("Room01/plain").states.contains("glow"), view == cases[1].first) << view;
+  }
+}
+
 }  // namespace
 }  // namespace brockwen
