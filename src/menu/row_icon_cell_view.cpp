@@ -113,10 +113,11 @@ Routine RowIconCellView::DownloadAssets(int targetSceneIndex, std::string target
   ReleaseDownloadLock();
   if (assets.Bundle()) {
     engine.FadeToScene(targetSceneIndex, OpaqueBlack, EscapeGameUtils::FADE_MULTIPLIER);
-  } else {
-    dialogs.GetLoadingDialog().SetActive(false);
-    dialogs.GetErrorDialog().SetActive(true);
+    // This routine ends with the menu, so it outlasts the fade only when the game's scene would not open.
+    co_await Until([&engine] { return !engine.IsFading(); });
   }
+  dialogs.GetLoadingDialog().SetActive(false);
+  dialogs.GetErrorDialog().SetActive(true);
 }
 
 void RowIconCellView::ReleaseDownloadLock() {

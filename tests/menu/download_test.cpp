@@ -190,6 +190,14 @@ TEST_F(Download, ThreeFailuresEndInTheErrorDialogAndLeaveNothingBehind) {
   }
 }
 
+TEST_F(Download, APackageForAGameThatThisBuildLacksEndsInTheErrorDialog) {
+  fs::remove(player->DataFolders().Scene(18));
+  player->Tap(player->FindCell("ruvenna"));
+  EXPECT_THAT(player->log.Take(LogLevel::Error), ElementsAre("There is no scene 18."));
+  player->Tap("close");
+  player->Enter("kulmora");
+}
+
 TEST_F(Download, ARedirectIsFollowedOnlyToAWebAddress) {
   Plan({Answer::MovedToFile, Answer::MovedToFtp, Answer::Moved});
   player->Enter("ruvenna");
