@@ -3,6 +3,7 @@
 #include "core/asset_manager.h"
 #include "core/sound_manager.h"
 #include "engine/engine.h"
+#include "engine/guarded.h"
 
 namespace brockwen {
 
@@ -20,7 +21,9 @@ void DeleteDialog::OnClickOK() {
   SoundManager::Play("button");
   AssetManager::Instance().SetBundle(nullptr);
   Platform& platform = Engine::Current().platform;
-  for (const std::string& name : platform.files.List("Screenshot")) platform.files.Delete(name);
+  for (const std::string& name : platform.files.List("Screenshot")) {
+    RunGuarded([&] { platform.files.Delete(name); });
+  }
   showMessage(platform.packages.ClearCache() ? MessageTypes::Complete : MessageTypes::Error);
 }
 
