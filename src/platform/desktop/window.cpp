@@ -1,5 +1,6 @@
 #include "platform/desktop/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace brockwen {
@@ -49,6 +50,10 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Wayland's library complains on the terminal when it is tried where it cannot be.
+  if (!std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
   // Without a display SDL falls back on a driver that shows nothing.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
       std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" ||

@@ -1,0 +1,27 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "platform/disk.h"
+
+namespace brockwen {
+namespace {
+
+TEST(Start, WithoutADisplayItSaysSoInOneLineAndFails) {
+  const TemporaryFolder home;
+  const std::filesystem::path output = home.Path() / "output";
+  for (const char* environment : {"", "DISPLAY=:4321", "SDL_VIDEODRIVER=offscreen"}) {
+    SCOPED_TRACE(environment);
+    const std::string command =
+        fmt::format("timeout 20 env -i HOME='{}' {} '{}' >'{}' 2>&1", home.Path().string(), environment,
+                    (ProgramFolder() / "brockwen").string(), output.string());
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadFile(output).value(), "brockwen: There is no display to open a window on.\n");
+  }
+}
+
+}  // namespace
+}  // namespace brockwen
