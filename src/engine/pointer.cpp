@@ -57,6 +57,8 @@ void Pointer::Handle(const InputEvent& event) {
       return Move(event.point);
     case InputEvent::Kind::PointerUp:
       return Release(event.point);
+    case InputEvent::Kind::PointerLost:
+      return CancelPress();
     case InputEvent::Kind::Wheel:
       if (ScrollList* under = ListAround(HitTest(event.point))) {
         CancelPress();

@@ -10,7 +10,17 @@ namespace brockwen {
 inline constexpr double Forever = std::numeric_limits<double>::infinity();
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Background, Foreground, Redraw, Quit };
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    PointerLost,
+    Wheel,
+    Background,
+    Foreground,
+    Redraw,
+    Quit
+  };
 
   Kind kind;
   Vec2 point{};      // In design units.

@@ -96,6 +96,23 @@ TEST_F(List, RunsOnAfterAFlickAndRecyclesItsRowsToTheVeryEnd) {
   EXPECT_EQ(list->Object().Children().size(), 1 + 5u);
 }
 
+TEST_F(List, APressThatIsCalledOffNeitherTapsNorDrags) {
+  for (const Kind interruption : {Kind::PointerLost, Kind::Background}) {
+    Send(Kind::PointerDown, {360, 800});
+    Notes();
+    Send(interruption);
+    Send(Kind::Foreground);
+    Send(Kind::PointerUp, {360, 800});
+    EXPECT_EQ(Notes(), "");
+
+    Send(Kind::PointerDown, {360, 800});
+    Send(interruption);
+    Send(Kind::Foreground);
+    Send(Kind::PointerMove, {360, 600});
+    EXPECT_EQ(list->Offset(), 0);
+  }
+}
+
 TEST_F(List, StandsStillUnderADialog) {
   Flick();
   Find("dialog").SetActive(true);

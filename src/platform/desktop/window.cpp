@@ -36,6 +36,8 @@ std::optional<InputEvent> TranslateWindowEvent(Uint8 event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       return InputEvent{Kind::Foreground};
+    case SDL_WINDOWEVENT_FOCUS_LOST:  // The button's release will go to another window.
+      return InputEvent{Kind::PointerLost};
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       return InputEvent{Kind::Redraw};
