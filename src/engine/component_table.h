@@ -13,14 +13,17 @@ class ComponentTable final {
  public:
   using Factory = std::unique_ptr<Component> (*)();
 
+  // Throws when a name is taken, as it may be by a class of another game's namespace.
   template <class... Types>
   void Add() {
-    (factories.emplace(NameOf(typeid(Types)), &Make<Types>), ...);
+    (Add(NameOf(typeid(Types)), &Make<Types>), ...);
   }
 
   const std::map<std::string, Factory>& Factories() const { return factories; }
 
  private:
+  void Add(const std::string& name, Factory factory);
+
   template <class T>
   static std::unique_ptr<Component> Make() {
     return std::make_unique<T>();

@@ -120,6 +120,11 @@ TEST_F(Stage, AnIdleProgramNeitherRunsNorDrawsFrames) {
   EXPECT_EQ(headless.screen.presentedFrames, 2);
 }
 
+TEST_F(Stage, ASecondComponentTypeOfOneNameIsRefused) {
+  class Spy final : public Component {};
+  EXPECT_THROW(table.Add<Spy>(), std::logic_error);
+}
+
 TEST(Sequence, ShowsAnyMomentWhicheverCameBefore) {
   float faded = -1;
   float bounced = -1;
