@@ -18,11 +18,16 @@
 namespace brockwen {
 
 std::span<const GameCode> AllGames() {
+  // One line a game, in the order of the stages.
+  // clang-format off
   static const std::vector<GameCode> games{
-      {"nessaby", nimbrel::AddComponents}, {"pindrel", pellimar::AddComponents},
-      {"vossel", torvel::AddComponents},   {"tervasso", drosk::AddComponents},
+      {"nessaby", nimbrel::AddComponents},
+      {"pindrel", pellimar::AddComponents},
+      {"vossel", torvel::AddComponents},
+      {"tervasso", drosk::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
+  // clang-format on
   return games;
 }
 
