@@ -74,8 +74,8 @@ json SceneCompiler::Compile(const Node& root) {
 }
 
 json SceneCompiler::CompileObject(const Node& object, const Place& parent) {
-  object.AllowKeys({"at", "size", "active", "tag", "children", "art", "frame", "states", "pictures", "over",
-                    "shows", "when"},
+  object.AllowKeys({"at", "belowTop", "size", "active", "tag", "children", "art", "frame", "states",
+                    "pictures", "over", "shows", "when"},
                    /*orCapitals=*/true);
   Place place = Locate(object, parent);
   json compiled = MakeObject(object.key, place.box.Centre() - parent.box.Centre(), place.box.Size());
@@ -135,6 +135,9 @@ SceneCompiler::Place SceneCompiler::Locate(const Node& object, const Place& pare
   const Node* size = object.Find("size");
   place.box = Rect::Around(at ? parent.box.Centre() + ReadPair(*at) : place.box.Centre(),
                            size ? ReadPair(*size) : place.box.Size());
+  if (const Node* belowTop = object.Find("belowTop")) {
+    place.box.y = parent.box.y + belowTop->Number() - place.box.height / 2;
+  }
   return place;
 }
 
