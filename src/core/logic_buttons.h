@@ -51,6 +51,8 @@ struct LockGate {
 // The answer button of a lock. It never looks at its own flag: a solved lock can be solved again.
 class LogicCheckBaseButton : public Button {
  public:
+  using CorrectHandler = Event<>::Handler;
+
   void Read(Settings& settings) override;
   void OnClicked() override;
   // Returns the dials to the start, once for each entry into the game.

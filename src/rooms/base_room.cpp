@@ -49,7 +49,7 @@ void BaseRoom::AddUseHandler(const UseParam& param) {
   AddClickHandler(param.UseButton, [this, &param](EventButton& button) { ClickUseButton(param, button); });
 }
 
-void BaseRoom::AddCorrectHandler(LogicCheckBaseButton* button, std::function<void()> handler) {
+void BaseRoom::AddCorrectHandler(LogicCheckBaseButton* button, LogicCheckBaseButton::CorrectHandler handler) {
   if (!button) return;
   button->ResetInput();
   KeepWhileShown(button->Corrected.Subscribe(std::move(handler)));

@@ -39,7 +39,7 @@ class BaseRoom : public Component {
   void AddGetHandler(const GetParam& param);
   void AddUseHandler(const UseParam& param);
   // Resets the lock's dials if they are due, and hears of its solving. A missing button is skipped.
-  void AddCorrectHandler(LogicCheckBaseButton* button, std::function<void()> handler);
+  void AddCorrectHandler(LogicCheckBaseButton* button, LogicCheckBaseButton::CorrectHandler handler);
   // For any other event.
   void KeepWhileShown(Subscription subscription) { subscriptions.push_back(std::move(subscription)); }
 
