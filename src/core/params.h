@@ -43,8 +43,8 @@ struct UseParam {
   SpriteName AfterSpriteName;
   EventButton* UseButton = nullptr;
   bool RemoveItem = true;
-  LogicFlags UsedFlag =
-      LogicFlags::None;  // When set, it tells whether the use has happened; else the item does.
+  // When set, it tells whether the use has happened; else the item does.
+  LogicFlags UsedFlag = LogicFlags::None;
   ItemTypes ItemGotAfterUsed = ItemTypes::None;
   AnimeParam AnimeParams;
   SceneObject* BeforeUI = nullptr;

@@ -23,8 +23,8 @@ struct Shape {
   };
   struct Sprite {
     Picture picture;
-    float border =
-        0;  // When set, the picture's corner ninths are drawn this large and the rest is stretched.
+    // When set, the picture's corner ninths are drawn this large and the rest is stretched.
+    float border = 0;
     bool operator==(const Sprite&) const = default;
   };
   // One line, as wide as it comes.
