@@ -24,7 +24,7 @@ std::string StoredPicture::ToBytes() const {
 
 std::vector<StoredPicture> ReadLayers(Picture picture) {
   // Pictures lie only a few deep on one another, unless a damaged package has them in a circle.
-  constexpr std::size_t MostLayers = 4;
+  constexpr std::size_t MostLayers = 8;
   std::vector<StoredPicture> layers;
   for (auto bytes = picture.Read(); bytes && layers.size() < MostLayers; bytes = picture.Read()) {
     layers.insert(layers.begin(), StoredPicture::FromBytes(std::move(*bytes)));

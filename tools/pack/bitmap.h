@@ -10,6 +10,9 @@ namespace brockwen::pack {
 
 // Pixels as 0xAARRGGBB, the colours not multiplied by the alpha.
 struct Bitmap {
+  // How many pixels around a difference KeepWhereItDiffers may keep, with some to spare.
+  static constexpr float Surroundings = 40;
+
   std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

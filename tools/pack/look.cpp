@@ -11,7 +11,7 @@ namespace brockwen::pack {
 namespace {
 
 // Part of every key: raise it when the same look comes to give other bytes.
-constexpr int RenderVersion = 2;
+constexpr int RenderVersion = 3;
 
 int Pixels(float units, float pixelsPerUnit) {
   return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
@@ -19,6 +19,11 @@ int Pixels(float units, float pixelsPerUnit) {
 
 std::string ToText(const Rect& rect) {
   return fmt::format("{} {} {} {}", rect.x, rect.y, rect.width, rect.height);
+}
+
+Rect ToPixels(const Look& look, const Rect& place) {
+  return Rect::Around((place.Centre() - Vec2{look.area.x, look.area.y}) * look.pixelsPerUnit,
+                      place.Size() * look.pixelsPerUnit);
 }
 
 SvgHandle Prepare(const Look& look) {
@@ -57,12 +62,29 @@ std::uint32_t ToStraightAlpha(std::uint32_t pixel) {
   return alpha << 24 | straight(16) | straight(8) | straight(0);
 }
 
-Bitmap Draw(const Look& look) {
+// For each conditional, whether it shows and is inside none that does not.
+std::vector<bool> Visible(const Look& look) {
+  std::vector<bool> shown = look.Shown();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (const int outer = look.drawing->Conditionals()[i].inside; outer >= 0 && !shown[outer])
+      shown[i] = false;
+  }
+  return shown;
+}
+
+// Only in and around these places of the drawing; the rest stays clear.
+Bitmap Draw(const Look& look, const std::vector<Rect>& places) {
   Bitmap bitmap{Pixels(look.area.width, look.pixelsPerUnit), Pixels(look.area.height, look.pixelsPerUnit)};
   const CairoSurface surface(cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
       bitmap.height, bitmap.width * 4));
   const Cairo cairo(cairo_create(surface.get()));
+  for (const Rect& place : places) {
+    const Rect box = ToPixels(look, place).Grown(Bitmap::Surroundings);
+    cairo_rectangle(cairo.get(), std::floor(box.x), std::floor(box.y), std::ceil(box.width),
+                    std::ceil(box.height));
+  }
+  cairo_clip(cairo.get());
   const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
   const std::string layer = "#" + look.element;
   GError* failure = nullptr;
@@ -91,27 +113,40 @@ std::vector<bool> Look::Shown() const {
 std::string Look::Key() const {
   std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|", RenderVersion, drawing->Digest(), ToText(area),
                                 pixelsPerUnit, fmt::join(omitted, " "), element, ToText(solid));
-  std::vector<bool> shown = Shown();
+  const std::vector<bool> shown = Visible(*this);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const Drawing::Conditional& conditional = drawing->Conditionals()[i];
-    if (conditional.inside >= 0 && !shown[conditional.inside]) shown[i] = false;
     const auto inArea = [this](const Rect& place) { return place.Overlaps(area); };
     if (shown[i] && std::ranges::any_of(conditional.places, inArea)) key += conditional.id + " ";
   }
   return Digest(under ? key + under->Key() + underName : key);
 }
 
-std::string Look::Render() const {
-  Bitmap bitmap = Draw(*this);
-  if (!under) return bitmap.ToWebp(/*sharpColourEdges=*/!element.empty());
+std::vector<Rect> Look::Differences(const Look& other) const {
+  std::vector<Rect> places;
+  const auto add = [&](const Rect& place) {
+    if (place.Overlaps(area)) places.push_back(place.Intersection(area));
+  };
+  const std::vector<bool> here = Visible(*this);
+  const std::vector<bool> there = Visible(other);
+  for (std::size_t i = 0; i < here.size(); ++i) {
+    if (here[i] != there[i]) std::ranges::for_each(drawing->Conditionals()[i].places, add);
+  }
+  if (omitted != other.omitted) add(area);
+  return places;
+}
 
-  const Rect changed = bitmap.KeepWhereItDiffers(Draw(*under));
+std::string Look::Render() const {
+  if (!under) return Draw(*this, {area}).ToWebp(/*sharpColourEdges=*/!element.empty());
+
+  const std::vector<Rect> places = Differences(*under);
+  Bitmap bitmap = Draw(*this, places);
+  const Rect changed = bitmap.KeepWhereItDiffers(Draw(*under, places));
   if (!underName.empty()) {
     const std::string file = changed.IsEmpty() ? "" : bitmap.Cut(changed).ToWebp(false);
     return StoredPicture{underName, static_cast<int>(changed.x), static_cast<int>(changed.y), file}.ToBytes();
   }
-  bitmap.FadeOutside({(solid.x - area.x) * pixelsPerUnit, (solid.y - area.y) * pixelsPerUnit,
-                      solid.width * pixelsPerUnit, solid.height * pixelsPerUnit});
+  bitmap.FadeOutside(ToPixels(*this, solid));
   return bitmap.ToWebp(false);
 }
 

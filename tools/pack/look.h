@@ -12,6 +12,8 @@ struct Look {
   std::string Render() const;
   // For each of the drawing's conditionals, whether its own `data-when` lets it show.
   std::vector<bool> Shown() const;
+  // The places in which another look of the same drawing and area may differ from this one.
+  std::vector<Rect> Differences(const Look& other) const;
 
   std::shared_ptr<const Drawing> drawing;
   Rect area;

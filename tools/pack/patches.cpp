@@ -71,7 +71,9 @@ std::vector<Patch> FindPatches(const Look& picture, const Names& followed) {
   for (const Drawing::Conditional& conditional : picture.drawing->Conditionals()) {
     if (IsLeftOut(conditional, picture)) continue;
     Names states = conditional.when.All();
-    std::erase_if(states, [&](const std::string& state) { return !followed.contains(state); });
+    std::erase_if(states, [&](const std::string& state) {
+      return !followed.contains(state) || picture.heldOff.contains(state);
+    });
     for (const Rect& place : conditional.places) {
       if (!states.empty() && place.Overlaps(picture.area))
         changing.push_back({place.Intersection(picture.area), states});

@@ -108,20 +108,25 @@ json SceneCompiler::CompileObject(const Node& object, const Place& parent) {
   return compiled;
 }
 
-// Most pictures of one frame differ from its first in a drawer or a door, and that is all that they cost.
+// Most pictures differ from an earlier one of their frame in a drawer or a door, and that is all that they
+// cost.
 Look SceneCompiler::AsChanges(Look look, const std::string& name) {
   if (!look.element.empty()) return look;
-  const auto first = std::ranges::find_if(wholePictures, [&](const auto& whole) {
-    const Look& other = whole.second;
-    return other.drawing == look.drawing && other.area == look.area &&
-           other.pixelsPerUnit == look.pixelsPerUnit;
-  });
-  if (first == wholePictures.end()) {
-    wholePictures.emplace_back(name, look);
-  } else {
-    look.underName = first->first;
-    look.under = std::make_shared<Look>(first->second);
+  float leastChanged = std::numeric_limits<float>::max();
+  for (const std::string& otherName : viewPictures) {
+    const Look& other = pictures.at(otherName);
+    const bool sameFrame =
+        other.drawing == look.drawing && other.area == look.area && other.pixelsPerUnit == look.pixelsPerUnit;
+    // Each layer is decoded when the picture is shown, so there are three at most.
+    if (!sameFrame || (other.under && other.under->under)) continue;
+    float changed = 0;
+    for (const Rect& place : look.Differences(other)) changed += place.width * place.height;
+    if (changed >= leastChanged) continue;
+    leastChanged = changed;
+    look.underName = otherName;
   }
+  if (!look.underName.empty()) look.under = std::make_shared<Look>(pictures.at(look.underName));
+  viewPictures.push_back(name);
   return look;
 }
 
@@ -273,7 +278,6 @@ json SceneCompiler::PatchesOf(const Node& object, const Place& place, const Name
   Names followed = world;
   for (const auto& [name, look] : looks) {
     for (const std::string& owned : look.states) followed.erase(owned);
-    for (const std::string& owned : look.heldOff) followed.erase(owned);
   }
 
   // Pictures of one drawing and frame have their patches in the same places, and share the objects.

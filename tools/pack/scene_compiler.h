@@ -62,7 +62,7 @@ class SceneCompiler final {
   ArtFolder& art;
   Pictures& pictures;
   Names world;
-  NamedLooks wholePictures;
+  std::vector<std::string> viewPictures;  // In the order of the scene.
   Names ownedStates;
   Names askedStates;
 };
