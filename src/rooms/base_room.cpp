@@ -41,14 +41,6 @@ void BaseRoom::RemoveClickHandler(EventButton* button) {
   std::erase_if(clickHandlers, [button](const auto& each) { return each.first == button; });
 }
 
-void BaseRoom::AddGetHandler(const GetParam& param) {
-  AddClickHandler(param.GetButton, [this, &param](EventButton& button) { ClickGetButton(param, button); });
-}
-
-void BaseRoom::AddUseHandler(const UseParam& param) {
-  AddClickHandler(param.UseButton, [this, &param](EventButton& button) { ClickUseButton(param, button); });
-}
-
 void BaseRoom::AddCorrectHandler(LogicCheckBaseButton* button, LogicCheckBaseButton::CorrectHandler handler) {
   if (!button) return;
   button->ResetInput();

@@ -35,9 +35,6 @@ class BaseRoom : public Component {
     AddClickHandler(button,
                     [this, handler](EventButton& tapped) { (static_cast<Self*>(this)->*handler)(tapped); });
   }
-  // The record's own button does the plain take or use.
-  void AddGetHandler(const GetParam& param);
-  void AddUseHandler(const UseParam& param);
   // Resets the lock's dials if they are due, and hears of its solving. A missing button is skipped.
   void AddCorrectHandler(LogicCheckBaseButton* button, LogicCheckBaseButton::CorrectHandler handler);
   // For any other event.
