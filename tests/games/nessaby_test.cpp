@@ -41,7 +41,8 @@ TEST(Nessaby, KnownAnswersWinNoKnobOutOfTurn) {
     tap right
     tap toHatchLock
     tap dial1
-    tap dial3 x3
+    tap dial2 x3
+    tap dial3 x5
     tap dial4 x6
     tap check
     expect room Room02_02
