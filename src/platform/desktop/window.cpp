@@ -1,5 +1,7 @@
 #include "platform/desktop/window.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -10,6 +12,17 @@ using Kind = InputEvent::Kind;
 
 constexpr float UnitsPerWheelNotch = 110;
 constexpr float TitleBarAllowance = 64;
+
+// Pictures come and go in blocks of megabytes. Left to itself, glibc keeps a heap for each decoding thread
+// and lets all of them fill with holes, which costs as much memory again as the pictures do.
+void KeepTheHeapCompact() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD,
+          4'000'000);  // Above a decoded room, whose space is used again; below its texture.
+  mallopt(M_TRIM_THRESHOLD, 16'000'000);
+#endif
+}
 
 SDL_Window* OpenWindow() {
   SDL_Rect desktop{0, 0, 1280, 720};
@@ -49,6 +62,7 @@ std::optional<InputEvent> TranslateWindowEvent(Uint8 event) {
 }  // namespace
 
 Window::Video::Video() {
+  KeepTheHeapCompact();
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
