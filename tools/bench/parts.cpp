@@ -5,7 +5,6 @@
 
 #include "bench/figures.h"
 #include "core/asset_manager.h"
-#include "core/data_manager.h"
 #include "core/room_manager.h"
 #include "engine/widgets/image.h"
 #include "platform/desktop/desktop.h"
@@ -55,6 +54,7 @@ void RunFor(Engine& engine, double milliseconds) {
 }
 
 void MeasureIdling(RealRun& run, const std::string& place) {
+  while (!run.engine.IsSettled()) run.engine.RunFrame();
   RunFor(run.engine, 500);
   int frames = 0;
   const Subscription counting = run.screen.Presented.Subscribe([&] { ++frames; });
@@ -69,42 +69,43 @@ std::string RoomPicture(Player& player) {
   return player.Program().FindByName(RoomManager::Instance().GetCurrentRoom())->Find<Image>()->picture.Name();
 }
 
-void MeasureTaps(Player& player, WatchedScreen& screen, const Window& window) {
-  std::vector<double> newPictures;
+// From the lifting of the finger, for each picture that the walkthrough sees for the first time.
+void MeasureTaps(Player& player, WatchedScreen& screen) {
+  std::vector<double> times;
+  std::set<std::string> seen{""};
   double liftedAt = 0;
-  int decodedBefore = 0;
-  int returns = 0;
-  int decodedOnReturns = 0;
-  // The last three pictures, the newest first; emptied when the progress changes, for the world then may too.
-  std::vector<std::string> recent;
-  std::set<std::string> seen;
-  Subscription changing;
-
   const Subscription lifting = player.Sending.Subscribe([&](const InputEvent& event) {
-    if (DataManager::Exists()) changing = DataManager::Instance().Changed.Subscribe([&] { recent.clear(); });
     liftedAt = event.kind == InputEvent::Kind::PointerUp ? Milliseconds() : 0;
-    decodedBefore = window.DecodedPictures();
   });
   const Subscription showing = screen.Presented.Subscribe([&] {
-    const double took = Milliseconds() - liftedAt;
-    const bool afterTap = std::exchange(liftedAt, 0) > 0;
-    const std::string picture = RoomPicture(player);
-    if (picture.empty()) return recent.clear();
-    if (seen.insert(picture).second && afterTap) newPictures.push_back(took);
-    if (!recent.empty() && recent.front() == picture) return;
-    if (afterTap && std::ranges::count(recent, picture) > 0) {
-      ++returns;
-      decodedOnReturns += window.DecodedPictures() - decodedBefore;
-    }
-    recent.insert(recent.begin(), picture);
-    recent.resize(3);
+    const double now = Milliseconds();
+    if (seen.insert(RoomPicture(player)).second && liftedAt > 0) times.push_back(now - liftedAt);
+    liftedAt = 0;
   });
 
   const auto walkthrough = std::filesystem::path(GAMES_FOLDER) / Project / "walkthrough.txt";
   RunScript(player, ReadFile(walkthrough).value(), walkthrough);
-  Report("tap", Median(newPictures));
+  Report("tap", Median(times));
+}
+
+// From each of four walls into each of its close-ups, and back.
+void MeasureReturns(Player& player, const Window& window) {
+  int returns = 0;
+  int decoded = 0;
+  for (int wall = 0; wall < 4; ++wall, player.Tap("left")) {
+    for (const Button* control : player.Controls()) {
+      if (!dynamic_cast<const ZoomButton*>(control)) continue;
+      const std::string from = RoomManager::Instance().GetCurrentRoom();
+      player.Tap(control->Object());
+      const int before = window.DecodedPictures();
+      player.Tap("down");
+      RunScript(player, "expect room " + from);
+      decoded += window.DecodedPictures() - before;
+      ++returns;
+    }
+  }
   Report("returns", returns);
-  Report("decodedOnReturns", decodedOnReturns);
+  Report("decodedOnReturns", decoded);
 }
 
 }  // namespace
@@ -148,7 +149,11 @@ void MeasureWalkthrough() {
   WatchedScreen screen(window);
   Disk disk;
   Player player({.disk = &disk, .screen = &screen});
-  MeasureTaps(player, screen, window);
+  RunScript(player, fmt::format("enter {}\ntap start", Project));
+  MeasureReturns(player, window);
+  std::filesystem::remove_all(player.DataFolders().data);
+  player.Restart();
+  MeasureTaps(player, screen);
   Report("peakMemory", MemoryInMiB("VmHWM:"));
 
   // The first rounds fill the caches.
