@@ -16,6 +16,7 @@ struct Mistake {
 };
 
 const Mistake Mistakes[] = {
+    {"  frame: [600, 0, 200]", "scene.yaml:3", "inside its drawing, which is 720 by 720"},
     {"  NoChangeRoom: opne\n  pictures: {shut: [], open: [lit]}", "scene.yaml:3",
      "no picture \"opne\"; here there are [open, shut]"},
     {"  NoChangeRom: {}", "scene.yaml:3", "no component type \"NoChangeRom\""},

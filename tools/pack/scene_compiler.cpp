@@ -38,7 +38,10 @@ Rect ReadFrame(const Node* frame, const Drawing& drawing) {
   const std::vector<Node> numbers = frame->Items();
   if (numbers.size() != 3) frame->Fail("a frame is [x, y, side], or an element");
   const Rect area{numbers[0].Number(), numbers[1].Number(), numbers[2].Number(), numbers[2].Number()};
-  if (area.IsEmpty() || !area.Overlaps(whole)) frame->Fail("this frame holds nothing of the drawing");
+  if (area.IsEmpty() || whole.Union(area) != whole) {
+    frame->Fail(
+        fmt::format("a frame must lie inside its drawing, which is {} by {}", whole.width, whole.height));
+  }
   return area;
 }
 
