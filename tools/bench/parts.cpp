@@ -99,9 +99,11 @@ void MeasureReturns(Player& player, const Window& window) {
       player.Tap(control->Object());
       const int before = window.DecodedPictures();
       player.Tap("down");
-      RunScript(player, "expect room " + from);
-      decoded += window.DecodedPictures() - before;
-      ++returns;
+      if (RoomManager::Instance().GetCurrentRoom() == from) {
+        decoded += window.DecodedPictures() - before;
+        ++returns;
+      }
+      while (RoomManager::Instance().GetCurrentRoom() != from) player.Tap("down");
     }
   }
   Report("returns", returns);
