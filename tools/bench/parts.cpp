@@ -1,5 +1,7 @@
 #include "bench/parts.h"
 
+#include <malloc.h>
+
 #include <ctime>
 #include <set>
 
@@ -166,9 +168,11 @@ void MeasureWalkthrough() {
       RunScript(player,
                 fmt::format("enter {}\ntap continue\ntap left x3\ntap home\ntap closeAd\ntap menu", project));
     }
+    // Free space in the heap comes and goes by several MiB, and is not what is looked for here.
+    malloc_trim(0);
     memory.push_back(MemoryInMiB("VmRSS:"));
   }
-  Report("growth", memory.back() - memory[1]);
+  Report("growth", memory.back() - std::max(memory[0], memory[1]));
 }
 
 }  // namespace brockwen::bench
