@@ -26,7 +26,7 @@ class ClearDialog final : public Component {
     StartRoutine(Bounce(), RoutineKind::Ambient);
 
     DataManager& data = DataManager::Instance();
-    int openings = data.LoadReviewCount() + 1;
+    int openings = std::min(data.LoadReviewCount(), OpeningsPerReview) + 1;
     if (openings >= OpeningsPerReview) {
       RequestReview();
       AdmobManager::Instance().BlockAppOpenAdForSeconds(SecondsToReview);
