@@ -64,6 +64,23 @@ TEST_F(FullScreenAds, AnInterstitialCompletesWhenItClosesOrFails) {
   EXPECT_EQ(Logged(LogLevel::Error), Lines{"Interstitial failed to show : broken"});
 }
 
+TEST_F(FullScreenAds, EachStepOfARewardedAndAnAppOpenShowingIsLogged) {
+  OpenAndStart();
+  ads.Deliver(AdFormat::Rewarded);
+  ads.Deliver(AdFormat::AppOpen);
+  EXPECT_EQ(Logged(), (Lines{"Rewarded loaded.", "App open ad loaded."}));
+
+  Manager().ShowRewarded({});
+  ads.showing.rewarded();
+  ads.showing.closed();
+  EXPECT_EQ(Logged(), (Lines{"Reward granted.", "Rewarded closed."}));
+
+  StayAway(1h);
+  ads.showing.opened();
+  ads.showing.closed();
+  EXPECT_EQ(Logged(), (Lines{"App open ad opened.", "App open ad closed."}));
+}
+
 TEST_F(FullScreenAds, OneThatCannotShowIsRefusedAtOnceWithItsReason) {
   const auto expectBothRefused = [&](const Lines& reasons) {
     Forget();
