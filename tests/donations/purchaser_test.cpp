@@ -48,6 +48,8 @@ class Donations : public testing::Test {
 TEST_F(Donations, OnlyWhatTheStoreOffersHasAPriceAndCanBeBought) {
   store.listener->OnStoreConnected();
   EXPECT_EQ(store.TakeCalls(), (Lines{"connect", "fetch " + First + " " + Second + " " + Third}));
+  EXPECT_THAT(player.log.Take(LogLevel::Information),
+              IsSupersetOf({"Connecting to the app store.", "Store connected."}));
   store.listener->OnProductsFetchFailed(3, "busy");
   EXPECT_FALSE(Buys("donate1"));
 
