@@ -15,6 +15,11 @@ install_missing_packages() {
 
   echo "Installing:" $missing
   if [ "$(id -u)" != 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "This needs root, and there is no sudo here. As root, run:" >&2
+      echo "  apt-get update && apt-get install --no-install-recommends" $missing >&2
+      exit 1
+    fi
     echo "This needs root, so it runs through sudo."
     as_root=(sudo)
   fi
