@@ -1,5 +1,7 @@
 #include "core/data_manager.h"
 
+#include <optional>
+
 #include "core/game_manager.h"
 #include "core/item_manager.h"
 #include "core/save_file_manager.h"
@@ -16,16 +18,17 @@ constexpr int FirstReviewCount = 7;
 const std::string& GameFile() { return GameManager::Instance().ProjectName(); }
 std::string ScreenshotListFile() { return GameFile() + "_Screenshot"; }
 
-// Keeps what is sound, and fills the rest with None.
+// Keeps what is sound, and fills the rest with None. An entry that is no number spoils only itself.
 template <class T, class IsSound>
 std::vector<T> LoadList(const char* key, std::size_t length, IsSound isSound) {
-  const auto stored = SaveFileManager::LoadOr(key, GameFile(), std::vector<T>());
+  const auto stored = SaveFileManager::LoadOr(key, GameFile(), std::vector<std::optional<int>>());
   std::vector<T> list(length, T::None);
+  bool damaged = stored.size() != length;
   for (std::size_t i = 0; i < std::min(length, stored.size()); ++i) {
-    if (isSound(stored[i], list)) list[i] = stored[i];
+    if (stored[i] && isSound(T{*stored[i]}, list)) list[i] = T{*stored[i]};
+    damaged = damaged || !stored[i] || list[i] != T{*stored[i]};
   }
-  if (list != stored)
-    LogWarning("The list \"{}\" of {} was damaged; what was sound is kept.", key, GameFile());
+  if (damaged) LogWarning("The list \"{}\" of {} was damaged; what was sound is kept.", key, GameFile());
   return list;
 }
 
@@ -122,8 +125,12 @@ LogicStatus DataManager::GetFlagStatus(LogicFlags flagType) const {
 }
 
 std::vector<std::string> DataManager::GetScreenshotFiles() const {
-  auto names = SaveFileManager::LoadOr(SAVE_KEY_SCREENSHOT, ScreenshotListFile(), std::vector<std::string>());
-  std::erase_if(names, [](const std::string& name) { return !IsPlainFileName(name); });
+  const auto stored = SaveFileManager::LoadOr(SAVE_KEY_SCREENSHOT, ScreenshotListFile(),
+                                              std::vector<std::optional<std::string>>());
+  std::vector<std::string> names;
+  for (const auto& name : stored) {
+    if (name && IsPlainFileName(*name)) names.push_back(*name);
+  }
   return names;
 }
 

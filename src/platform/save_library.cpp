@@ -11,6 +11,11 @@ namespace {
 
 using nlohmann::json;
 
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
 // The library's own conversions would turn true into 1 and cut 2.5 or 2^40 down without a word.
 template <class T>
 bool Holds(const json& value) {
@@ -21,6 +26,8 @@ bool Holds(const json& value) {
     return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
   } else if constexpr (std::is_same_v<T, std::string>) {
     return value.is_string();
+  } else if constexpr (IsOptional<typename T::value_type>::value) {
+    return value.is_array();
   } else {
     return value.is_array() && std::all_of(value.begin(), value.end(), Holds<typename T::value_type>);
   }
@@ -78,7 +85,16 @@ std::optional<T> SaveLibrary::Load(const std::string& fileName, const std::strin
     throw SaveError(
         fmt::format("The save file {} holds a value of another type under \"{}\".", fileName, key));
   }
-  return value->get<T>();
+  if constexpr (requires { requires IsOptional<typename T::value_type>::value; }) {
+    using Element = typename T::value_type::value_type;
+    T list;
+    for (const json& each : *value) {
+      list.push_back(Holds<Element>(each) ? std::optional(each.get<Element>()) : std::nullopt);
+    }
+    return list;
+  } else {
+    return value->get<T>();
+  }
 }
 
 template <class T>
@@ -115,6 +131,8 @@ template std::optional<int> SaveLibrary::Load(const string&, const string&);
 template std::optional<string> SaveLibrary::Load(const string&, const string&);
 template std::optional<std::vector<int>> SaveLibrary::Load(const string&, const string&);
 template std::optional<std::vector<string>> SaveLibrary::Load(const string&, const string&);
+template std::optional<std::vector<std::optional<int>>> SaveLibrary::Load(const string&, const string&);
+template std::optional<std::vector<std::optional<string>>> SaveLibrary::Load(const string&, const string&);
 template void SaveLibrary::Save(const string&, const string&, const bool&);
 template void SaveLibrary::Save(const string&, const string&, const int&);
 template void SaveLibrary::Save(const string&, const string&, const string&);

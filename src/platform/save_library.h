@@ -18,7 +18,8 @@ struct SaveError final : std::runtime_error {
 };
 
 // Typed values under keys, in files that are each one JSON object. T is bool, int, std::string, or a
-// std::vector of int or std::string.
+// std::vector of int or std::string. A std::vector of std::optional of those loads a list whole, with nullopt
+// for each element of another type.
 class SaveLibrary final {
  public:
   SaveLibrary(std::filesystem::path folder, Disk& disk);

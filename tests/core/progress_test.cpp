@@ -65,17 +65,23 @@ TEST(ItemBar, TapsSelectOpenAndCloseAndAnOpenItemStaysOpenForAJoin) {
 TEST(Progress, ADamagedSaveKeepsWhatIsSound) {
   const TestGame game(OneRoom);
   Player player(game.Setup());
-  UnsyncedDisk().Replace(player.DataFolders().data / "saves/ruvenna.json", R"({"is_data_created": true,
-      "item_belonging": [2, 100, -5, 2, 1, 3, 4], "item_status": [0, 1, 1, 9], "flag_status": [1, -2147483648, 201]})");
+  const auto saves = player.DataFolders().data / "saves";
+  UnsyncedDisk().Replace(saves / "ruvenna.json", R"({"is_data_created": true,
+      "item_belonging": [2, 100, -5, 2, "key", 1, 3], "item_status": [0, 1, 1, 9, null, 2],
+      "flag_status": [1, -2147483648, 201, 4294967296, 2.5, 7]})");
+  UnsyncedDisk().Replace(saves / "ruvenna_Screenshot.json", R"({"screenshot_file": [5, "own.png"]})");
   player.Enter(TestGame::Project);
   player.Tap("continue");
   EXPECT_THAT(player.log.Take(LogLevel::Warning), SizeIs(3));
-  EXPECT_THAT(player.Bar(), ElementsAre("saw", "key", "apple"));
+  EXPECT_THAT(player.Bar(), ElementsAre("saw", "key"));
   DataManager& data = DataManager::Instance();
-  EXPECT_TRUE(data.BelongItem(Item003));
+  EXPECT_TRUE(data.BelongItem(Item003) && data.UsedItem(Item006));
   EXPECT_FALSE(data.GotItem(Item004) || data.GotItem(Item100) || data.GotItem(None));
   EXPECT_EQ(data.GetFlagStatus(LogicFlags::LogicFlag002), LogicStatus{INT_MIN});
+  EXPECT_EQ(data.GetFlagStatus(LogicFlags::LogicFlag006), LogicStatus{7});
+  EXPECT_EQ(data.GetFlagStatus(LogicFlags::LogicFlag004), LogicStatus::None);
   EXPECT_FALSE(data.IsClearFlag(LogicFlags::LogicFlag003) || data.IsClearFlag(LogicFlags{250}));
+  EXPECT_THAT(data.GetScreenshotFiles(), ElementsAre("own.png"));
 
   data.SaveFlagStatus(LogicFlags{199}, LogicStatus::Clear);
   EXPECT_THAT(SaveFileManager::Load("flag_status", "ruvenna", std::vector<LogicStatus>()), SizeIs(200));

@@ -44,6 +44,9 @@ TEST_F(Saves, AValueOfAnotherTypeIsAnError) {
     EXPECT_THROW(saves.Load<int>("game", key), SaveError) << key;
     EXPECT_THROW(saves.Load<std::vector<int>>("game", key), SaveError) << key;
   }
+  EXPECT_EQ(saves.Load<std::vector<std::optional<int>>>("game", "mixed"),
+            (std::vector<std::optional<int>>{1, std::nullopt}));
+  EXPECT_THROW(saves.Load<std::vector<std::optional<int>>>("game", "huge"), SaveError);
 }
 
 TEST_F(Saves, AFileThatCannotBeParsedIsSetAsideAndNeverOverwritten) {
