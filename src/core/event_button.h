@@ -24,6 +24,8 @@ class EventButton final : public Button {
 // One button of an order puzzle.
 class OrderLogicButton final : public Button {
  public:
+  using ClickHandler = Event<OrderButtonTypes>::Handler;
+
   void Read(Settings& settings) override;
   void OnClicked() override;
   OrderButtonTypes ButtonType() const { return buttonType; }

@@ -13,6 +13,8 @@ bool UseSelectedItem(ItemTypes item, bool removeItem, LogicFlags usedFlag);
 // A hotspot that does the take by itself, and then tells of it.
 class ItemGotButton final : public Button {
  public:
+  using ClickHandler = Event<>::Handler;
+
   void Read(Settings& settings) override;
   void OnClicked() override;
 
@@ -26,6 +28,8 @@ class ItemGotButton final : public Button {
 // A hotspot that does the use by itself, and then tells of it. A refused use raises nothing.
 class ItemUsedButton final : public Button {
  public:
+  using ClickHandler = Event<>::Handler;
+
   void Read(Settings& settings) override;
   void OnClicked() override;
 
