@@ -1,5 +1,6 @@
 #include "support/test_game.h"
 
+#include "core/item_dialog.h"
 #include "core/item_manager.h"
 #include "core/original_manager.h"
 #include "core/room_manager.h"
@@ -21,8 +22,44 @@ hints: TestHints
 cover: {art: grid.svg, states: [lit, lit-too]}
 items: {coin: Item001, key: Item002, saw: Item003, apple: Item004, pear: Item005, plum: Item006, gem: Item007, bell: Item008}
 flags: {first: LogicFlag001, second: LogicFlag002, third: LogicFlag003, solved: LogicFlag004}
-itemView: {ItemDialog: {}}
+itemView:
+  TestItemDialog:
+    {turnButton: turn, cutButton: cut, joinButton: join, meltButton: melt,
+     meltAnimeParams: {SpriteNames: [molten], Duration: 1}}
+  pictures: {molten: {item: plum}}
+  children:
+    turn: {ActionButton: Turn}
+    cut: {ActionButton: Cut}
+    join: {ActionButton: Join}
+    melt: {ActionButton: Melt}
 )";
+
+// The key shows the bell on its other side, the apple is cut into a coin, the saw and the pear make a gem,
+// and the plum melts into a pear.
+class TestItemDialog final : public ItemDialog {
+  using enum ItemTypes;
+
+  void Read(Settings& settings) override {
+    ItemDialog::Read(settings);
+    settings.Required("meltAnimeParams", meltAnimeParams);
+    ReadHotspot(settings, "turnButton", {Item002, Item008});
+    ReadHotspot(settings, "cutButton", {Item004});
+    ReadHotspot(settings, "joinButton", {Item003, Item005});
+    ReadHotspot(settings, "meltButton", {Item006});
+  }
+
+  void Offer(Operations& operations) override {
+    operations["Turn"] = [this] { TurnOver(Item002, Item008); };
+    operations["Cut"] = [this] { Replace({Item004}, Item001, "sickle"); };
+    operations["Join"] = [this] { Join(Item003, Item005, Item007, "hammer"); };
+    operations["Melt"] = [this] {
+      Replace({Item006}, Item005, "fire");
+      StartRoutine(animeItem(meltAnimeParams));
+    };
+  }
+
+  AnimeParam meltAnimeParams;
+};
 
 class TestHints final : public HintTable {
   std::vector<HintStep> Steps() const override {
@@ -57,7 +94,7 @@ std::map<std::string, std::string> SourceFiles(const std::string& views) {
 const ComponentTable& TestGame::Components() {
   static const ComponentTable table = [] {
     ComponentTable all = AllComponents();
-    all.Add<TestHints>();
+    all.Add<TestHints, TestItemDialog>();
     return all;
   }();
   return table;

@@ -14,6 +14,8 @@ namespace brockwen {
 //   flags     first (LogicFlag001), second, third, solved
 //   grid.svg  elements spot-1 to spot-9, in three rows; the states lit and lit-too of spot-1 and spot-9
 //   hints     101 until the key is got, then 102 with the answer 103
+//   zoomed    the key turns over to the bell, the apple is cut into a coin, the saw and the pear make a gem,
+//             and the plum melts into a pear in an animation of one frame, "molten", of a second
 //
 // Its pictures have their names but are not drawn.
 class TestGame final {
