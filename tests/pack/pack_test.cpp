@@ -46,6 +46,11 @@ const Mistake Mistakes[] = {
     {"  children:\n    d1..2: {ScaleLogicButton: [1, 2]}\n    ok: {LogicCheckBaseButton: {logicFlag: first, "
      "buttons: [d1..2], answers: [0, 2]}}",
      "scene.yaml:5", "from 0 to its last position"},
+    {"  MoveAfterOrderLogicRoom:\n    {logicFlag: solved, defaultImageName: plain, circleImages: [lamp], "
+     "redCircleColor: \"#ff0000\", greenCircleColor: \"#00ff00\", orderButtons: [b1..2], answers: [1, 2], "
+     "inputUI: lamp, destinationRoom: Room01}\n  children: {lamp: {Image: {}}, b1..2: {OrderLogicButton: "
+     "$n}}",
+     "scene.yaml:4", "one lamp for each answer"},
     {"  SortRoom: {defaultSprite: plain, logicFlag: solved, sortParams: [], answers: [coin]}", "scene.yaml:3",
      "Item001 cannot lie on a plate"},
     {"",
