@@ -17,7 +17,7 @@ bool TapSocket(LogicFlags socket, std::span<const ItemTypes> fitting) {
   ItemManager& bar = ItemManager::Instance();
   const ItemTypes lying = ItemInSocket(socket);
   const ItemTypes selected = bar.GetSelectedItem();
-  const bool lays = std::ranges::count(fitting, selected) > 0;
+  const bool lays = selected != ItemTypes::Item001 && std::ranges::count(fitting, selected) > 0;
   if (!lays && data.GetFlagStatus(socket) == LogicStatus::None) return false;
 
   if (lying != ItemTypes::None) {
