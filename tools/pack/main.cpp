@@ -3,6 +3,8 @@
 #include <span>
 
 #include "app/components.h"
+#include "pack/own_code.h"
+#include "pack/pack_record.h"
 #include "pack/package_writer.h"
 #include "pack/sheets.h"
 #include "platform/platform.h"
@@ -40,17 +42,38 @@ struct Options {
 void Pack(const Options& options) {
   const fs::path contentFolder = options.values.at("--content");
   const Folders out{options.values.at("--out"), "", ""};
+  const std::string& sheets = options.values.at("--sheets");
+  const std::string& packageUrl = options.values.at("--package-url");
+  const std::string drawing = fmt::format("{} {}", DrawingCode, LibraryVersions());
   const Content content(contentFolder, AllComponents());
   for (const std::string& name : options.names) {
     const bool common = name == "common";
-    const Compiled compiled = common ? content.CompileCommon(options.values.at("--package-url"))
-                                     : content.CompileGame(contentFolder / "games" / name);
-    const Package::Entries entries = MakeEntries(compiled, out.program / "pack-cache" / name, name);
-    UnsyncedDisk().Replace(out.Scene(compiled.sceneIndex), compiled.scene.dump());
-    WriteZip(entries, common ? out.CommonPackage() : out.program / "packages" / name);
-    if (const std::string& sheets = options.values.at("--sheets"); !sheets.empty()) {
-      WriteSheets(compiled, entries, sheets, name);
+    const fs::path gameFolder = contentFolder / "games" / name;
+    const fs::path package = common ? out.CommonPackage() : out.program / "packages" / name;
+    const fs::path recordPath = out.program / "pack-cache" / (name + ".json");
+    std::vector<fs::path> read{contentFolder / "common", contentFolder / "props"};
+    if (!common) read.push_back(gameFolder);
+    const std::string sources =
+        DigestOfSources(fmt::format("{} {} {}", PackingCode, drawing, common ? packageUrl : ""), read);
+
+    // Only the check depends on the code of the components, and it takes a moment.
+    const std::optional<PackRecord> last = PackRecord::Load(recordPath);
+    if (last && last->sources == sources && last->OutputsUntouched() && sheets.empty()) {
+      content.Check(last->placedScene, last->pictures, last->ownTexts);
+      fmt::print("{}: nothing new\n", name);
+      continue;
     }
+
+    const Compiled compiled = common ? content.CompileCommon(packageUrl) : content.CompileGame(gameFolder);
+    const Package::Entries entries = MakeEntries(compiled, out.program / "pack-cache" / name, name, drawing);
+    UnsyncedDisk().Replace(out.Scene(compiled.sceneIndex), compiled.scene.dump());
+    WriteZip(entries, package);
+    if (!sheets.empty()) WriteSheets(compiled, entries, sheets, name);
+
+    PackRecord record{sources, compiled.sceneIndex, compiled.placedScene, {}, compiled.ownTexts, {}};
+    for (const auto& [picture, look] : compiled.pictures) record.pictures.insert(picture);
+    record.NoteOutputs({out.Scene(compiled.sceneIndex), package});
+    record.Save(recordPath);
   }
 }
 
