@@ -82,6 +82,7 @@ Compiled Content::CompileCommon(const std::string& packageUrl) const {
 }
 
 Compiled Content::CompileGame(const fs::path& gameFolder) const {
+  CheckStageIsItsOwn(gameFolder);
   const GameSource game(gameFolder);
   const TextTables texts = TextTables::Load(gameFolder / "text", HighestCommonText + 1, HighestGameText);
   Compiled compiled;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/components.h"
+#include "pack/game_source.h"
 #include "pack/own_code.h"
 #include "pack/pack_record.h"
 #include "pack/package_writer.h"
@@ -59,6 +60,7 @@ void Pack(const Options& options) {
     // Only the check depends on the code of the components, and it takes a moment.
     const std::optional<PackRecord> last = PackRecord::Load(recordPath);
     if (last && last->sources == sources && last->OutputsUntouched() && sheets.empty()) {
+      if (!common) CheckStageIsItsOwn(gameFolder);
       content.Check(last->placedScene, last->pictures, last->ownTexts);
       fmt::print("{}: nothing new\n", name);
       continue;
