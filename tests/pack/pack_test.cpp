@@ -100,7 +100,10 @@ Room01:
   art: grid.svg
   frame: [80, 180, 80]
   pictures: {dark: [], lit: [lit], far: [lit-too]}
-  children: {lid: {shows: box}, tap: {over: box, EventButton: {}}}
+  children:
+    lid: {shows: box}
+    tap: {over: box, EventButton: {}}
+    slide: {MoveLogicButton: {targetTransform: slide, movePositions: [^box, size^box]}}
 )";
   const pack::Compiled compiled = TestGame::Compile(scene, {{"art/grid.svg", Wall}});
   Package::Entries entries;
@@ -120,6 +123,8 @@ Room01:
       compiled.scene.dump(),
       HasSubstr(
           R"("at":[0.0,-90.0],"children":[],"components":[{"settings":{},"type":"EventButton"}],"name":"tap","size":[360.0,180.0])"));
+  EXPECT_THAT(compiled.scene.dump(), HasSubstr(R"("movePositions":[["0","-90"],["360","180"]])"))
+      << "the centre of an element, from the object's own, and its size";
 
   // What decides whether a picture is drawn again.
   const auto key = [](const pack::Compiled& from, const char* name) { return from.pictures.at(name).Key(); };
@@ -163,6 +168,70 @@ TEST(Pack, AnElementsBoxIsWhatItPaints) {
     EXPECT_THAT(
         (std::array{box.x, box.y, box.width, box.height}),
         testing::Pointwise(testing::FloatNear(1.5f), {painted.x, painted.y, painted.width, painted.height}));
+  }
+}
+
+const nlohmann::json* FindObject(const nlohmann::json& object, const std::string& name) {
+  if (object.value("name", "") == name) return &object;
+  for (const nlohmann::json& child : object.at("children")) {
+    if (const nlohmann::json* found = FindObject(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The key lies in a square of 216 units about (500, 350), which the zoomed view shows 540 units wide.
+TEST(Pack, AControlOnAnItemsFaceLiesOverItsElement) {
+  std::string items = R"(<g id="key"><rect x="400" y="300" width="200" height="100"/>
+    <rect id="key-bit" x="560" y="320" width="30" height="40" fill="red"/></g>
+    <rect id="loose" x="0" y="600" width="50" height="50"/>)";
+  for (const char* item : {"coin", "saw", "apple", "pear", "plum", "bell"})
+    items += fmt::format(R"(<rect id="{}" y="500" width="90" height="90"/>)", item);
+  // A whole scene, for the test game's zoomed view has no such controls.
+  const auto compile = [&](const std::string& children) {
+    return TestGame::Compile("", {{"art/items.svg", Svg(items)},
+                                  {"scene.yaml", fmt::format(R"(Room01: {{art: grid.svg}}
+title: Ruvenna
+stage: 18
+colour: "#203040"
+first: Room01
+hints: TestHints
+cover: {{art: grid.svg, states: [lit, lit-too]}}
+items: {{coin: Item001, key: Item002, saw: Item003, apple: Item004, pear: Item005, plum: Item006, bell: Item008}}
+itemView:
+  TestItemDialog:
+    {{turnButton: turn, cutButton: cut, joinButton: join, meltButton: melt,
+     meltAnimeParams: {{SpriteNames: [molten], Duration: 1}}}}
+  pictures: {{molten: {{item: plum}}}}
+  children:
+    melt: {{ActionButton: Melt}}
+{})",
+                                                             children)}});
+  };
+
+  const pack::Compiled compiled = compile(R"(
+    turn: {over: key-bit, ActionButton: Turn}
+    cut: {over: key-bit, ActionButton: Cut, children: {join: {over: key, ActionButton: Join}}}
+)");
+  const std::pair<const char*, Rect> cases[] = {
+      {"turn", Rect::Around({187.5f, -25}, {75, 100})},
+      {"join", Rect::Around({-187.5f, 25}, {500, 250})},  // From the centre of `cut`.
+  };
+  for (const auto& [name, box] : cases) {
+    SCOPED_TRACE(name);
+    const nlohmann::json* object = FindObject(compiled.scene.at("root"), name);
+    ASSERT_NE(object, nullptr);
+    EXPECT_THAT(
+        (std::array<float, 4>{object->at("at")[0], object->at("at")[1], object->at("size")[0],
+                              object->at("size")[1]}),
+        testing::Pointwise(testing::FloatNear(3), {box.Centre().x, box.Centre().y, box.width, box.height}));
+  }
+
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"    turn: {over: loose, ActionButton: Turn}", "\"loose\" lies on none of the items"},
+      {"    turn: {over: key, shows: key-bit, ActionButton: Turn}", "nothing on it \"shows\" alone"},
+  };
+  for (const auto& [children, says] : mistakes) {
+    EXPECT_THAT([&] { compile(children); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(says)));
   }
 }
 
