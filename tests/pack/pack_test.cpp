@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/components.h"
+#include "pack/packer.h"
 #include "platform/sdl/surface.h"
+#include "support/folders.h"
 #include "support/test_game.h"
 
 namespace brockwen {
@@ -171,6 +174,26 @@ TEST(Pack, AnElementsBoxIsWhatItPaints) {
   }
 }
 
+// The test game's scene, with the hotspots of its zoomed view below it but the first.
+std::string WholeScene(const std::string& itemViewChildren) {
+  return R"(Room01: {art: grid.svg}
+title: Ruvenna
+stage: 18
+colour: "#203040"
+first: Room01
+hints: TestHints
+cover: {art: grid.svg, states: [lit, lit-too]}
+items: {coin: Item001, key: Item002, saw: Item003, apple: Item004, pear: Item005, plum: Item006, bell: Item008}
+itemView:
+  TestItemDialog:
+    {turnButton: turn, cutButton: cut, joinButton: join, meltButton: melt,
+     meltAnimeParams: {SpriteNames: [molten], Duration: 1}}
+  pictures: {molten: {item: plum}}
+  children:
+    melt: {ActionButton: Melt}
+)" + itemViewChildren;
+}
+
 const nlohmann::json* FindObject(const nlohmann::json& object, const std::string& name) {
   if (object.value("name", "") == name) return &object;
   for (const nlohmann::json& child : object.at("children")) {
@@ -188,24 +211,7 @@ TEST(Pack, AControlOnAnItemsFaceLiesOverItsElement) {
     items += fmt::format(R"(<rect id="{}" y="500" width="90" height="90"/>)", item);
   // A whole scene, for the test game's zoomed view has no such controls.
   const auto compile = [&](const std::string& children) {
-    return TestGame::Compile("", {{"art/items.svg", Svg(items)},
-                                  {"scene.yaml", fmt::format(R"(Room01: {{art: grid.svg}}
-title: Ruvenna
-stage: 18
-colour: "#203040"
-first: Room01
-hints: TestHints
-cover: {{art: grid.svg, states: [lit, lit-too]}}
-items: {{coin: Item001, key: Item002, saw: Item003, apple: Item004, pear: Item005, plum: Item006, bell: Item008}}
-itemView:
-  TestItemDialog:
-    {{turnButton: turn, cutButton: cut, joinButton: join, meltButton: melt,
-     meltAnimeParams: {{SpriteNames: [molten], Duration: 1}}}}
-  pictures: {{molten: {{item: plum}}}}
-  children:
-    melt: {{ActionButton: Melt}}
-{})",
-                                                             children)}});
+    return TestGame::Compile("", {{"art/items.svg", Svg(items)}, {"scene.yaml", WholeScene(children)}});
   };
 
   const pack::Compiled compiled = compile(R"(
@@ -233,6 +239,57 @@ itemView:
   for (const auto& [children, says] : mistakes) {
     EXPECT_THAT([&] { compile(children); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(says)));
   }
+}
+
+TEST(Pack, APackDrawsWhatIsNewAndChecksItsSceneEvenWhenNothingIs) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const fs::path contentFolder = folder.Path() / "content";
+  const fs::path game = contentFolder / "games" / TestGame::Project;
+  fs::create_directories(game);
+  fs::create_directory_symlink(SourceFolder() / "content/common", contentFolder / "common");
+  fs::create_directory_symlink(SourceFolder() / "content/props", contentFolder / "props");
+  std::string items;
+  for (const char* item : {"coin", "key", "saw", "apple", "pear", "plum", "bell"})
+    items += fmt::format(R"(<rect id="{}" width="90" height="90"/>)", item);
+  const auto write = [&](const std::string& file, const std::string& text) {
+    UnsyncedDisk().Replace(game / file, text);
+  };
+  write("scene.yaml", WholeScene("    turn: {ActionButton: Turn}\n    cut: {ActionButton: Cut}\n"
+                                 "    join: {ActionButton: Join}\n"));
+  write("art/grid.svg", Svg(R"(<rect width="720" height="720" fill="teal"/>)"));
+  write("art/items.svg", Svg(items));
+  write("text/English.txt", "101\tFind the key.\n102\tUse it.\n103\tOn the door.\n");
+  write("text/Japanese.txt", "101\t鍵を探そう。\n102\t使おう。\n103\tドアに。\n");
+
+  const pack::Content content(contentFolder, TestGame::Components());
+  pack::PackJob job{contentFolder, folder.Path() / "program", "packages/", {}, "code", "drawing"};
+  const fs::path package = job.programFolder / "packages" / TestGame::Project;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"", [] {}},
+      {"a drawing written again as it was",
+       [&] { write("art/grid.svg", pack::ReadSource(game / "art/grid.svg")); }},
+      {"+a drawing changed", [&] { write("art/grid.svg", Svg(R"(<rect width="720" height="720"/>)")); }},
+      {"+the packer's code changed", [&] { job.packingCode = "other code"; }},
+      {"+the package gone", [&] { fs::remove(package); }},
+      {"a text written again as it was",
+       [&] { write("text/English.txt", pack::ReadSource(game / "text/English.txt")); }},
+  };
+  EXPECT_TRUE(pack::Pack(content, job, TestGame::Project));
+  for (const auto& [change, doIt] : changes) {
+    SCOPED_TRACE(change);
+    const auto written = fs::last_write_time(package);
+    doIt();
+    const bool anew = change[0] == '+';
+    EXPECT_EQ(pack::Pack(content, job, TestGame::Project), anew);
+    if (!anew) {
+      EXPECT_EQ(fs::last_write_time(package), written);
+    }
+  }
+  // As when the code of a component changes: nothing else is new, but the scene is read by it again.
+  const pack::Content withOtherCode(contentFolder, AllComponents());
+  EXPECT_THAT([&] { pack::Pack(withOtherCode, job, TestGame::Project); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("no component type \"TestHints\"")));
 }
 
 TEST(Pack, AViewGetsPatchesOnlyForWhatItsOwnPictureFollows) {
