@@ -64,23 +64,40 @@ TEST_P(Game, WalkthroughMeetsEveryHintAndEndsWithTheClearMark) {
   EXPECT_NE(walkthrough.find("\nrestart"), walkthrough.npos) << "the walkthrough never restarts";
 }
 
+// Fails the test with a script that repeats the run, left under this name, when the wanderer does not reach
+// the end.
+void PlayToTheEnd(Wanderer& wanderer, const std::string& name) {
+  try {
+    wanderer.PlayToTheEnd();
+  } catch (const ReplayError& error) {
+    const auto path = ProgramFolder() / fmt::format("wanderer-{}.txt", name);
+    UnsyncedDisk().Replace(path, wanderer.Script());
+    const std::string& script = wanderer.Script();
+    FAIL() << name << ": " << error.what() << "\nTo repeat it: brockwen-replay " << path.string()
+           << "\nThat script ends:\n"
+           << script.substr(script.size() < 600 ? 0 : script.find('\n', script.size() - 600));
+  }
+}
+
 TEST_P(Game, WandererAlwaysReachesTheEndAndSeesEveryView) {
   std::set<std::string> unseen = ViewsOf(GetParam());
   for (unsigned seed = 1; seed <= FewestSeeds || (!unseen.empty() && seed <= MostSeeds); ++seed) {
     Wanderer wanderer(GetParam(), seed);
-    try {
-      wanderer.PlayToTheEnd();
-    } catch (const ReplayError& error) {
-      const auto path = ProgramFolder() / fmt::format("wanderer-{}-{}.txt", GetParam(), seed);
-      UnsyncedDisk().Replace(path, wanderer.Script());
-      const std::string& script = wanderer.Script();
-      FAIL() << "seed " << seed << ": " << error.what() << "\nTo repeat it: brockwen-replay " << path.string()
-             << "\nThat script ends:\n"
-             << script.substr(script.size() < 600 ? 0 : script.find('\n', script.size() - 600));
-    }
+    wanderer.CheckPicturesBy(WorldCheck::OfGame(GetParam()));
+    PlayToTheEnd(wanderer, fmt::format("{}-{}", GetParam(), seed));
+    if (HasFatalFailure()) return;
     for (const std::string& view : wanderer.VisitedViews()) unseen.erase(view);
   }
   EXPECT_THAT(unseen, testing::IsEmpty());
+}
+
+TEST_P(Game, HoarderAndEagerSolverReachTheEnd) {
+  for (const auto& [strategy, name] :
+       {std::pair(Strategy::Hoarder, "hoarder"), {Strategy::EagerSolver, "eager"}}) {
+    Wanderer wanderer(GetParam(), 1, {}, strategy);
+    wanderer.CheckPicturesBy(WorldCheck::OfGame(GetParam()));
+    PlayToTheEnd(wanderer, fmt::format("{}-{}", GetParam(), name));
+  }
 }
 
 TEST_P(Game, EveryHintHasATextThatFitsInBothLanguages) {
