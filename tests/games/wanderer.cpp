@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+
 #include "core/data_manager.h"
 #include "core/item_dialog.h"
 #include "core/item_manager.h"
@@ -18,7 +20,7 @@ constexpr double WhimChance = 0.05;
 constexpr double InterruptionChance = 0.002;
 constexpr double RestartInAnimationChance = 0.08;
 constexpr float ReluctanceToLeave = 0.5f;
-// A hoarder that cannot reach every view that it knows uses an item after this many moves for each of them.
+// A hoarder gives up taking after this many moves for each view that it has seen since it last got further.
 constexpr int HoardingMovesForEachView = 40;
 
 bool IsArrow(const SceneObject& control) {
@@ -55,6 +57,7 @@ void Wanderer::PlayToTheEnd() {
   for (int idle = 0; !HasEnded(); idle = NoteProgress() ? 0 : idle + 1) {
     SceneObject& view = CurrentView();
     visitedViews.insert(view.name);
+    viewsSinceProgress.insert(view.name);
     if (idle > MostMovesWithoutProgress) {
       throw ReplayError(fmt::format("a dead end, with the bar [{}]", fmt::join(player.Bar(), ", ")));
     }
@@ -63,9 +66,16 @@ void Wanderer::PlayToTheEnd() {
     if (Chance(InterruptionChance)) {
       Interrupt();
     } else if (dialog.IsActive()) {
-      Make(Choose(MovesInZoomedView(dialog), ""));
+      const std::vector<Move> moves = MovesInZoomedView(dialog);
+      Make(Choose(moves, ""));
     } else {
-      Make(Choose(MovesInView(view), view.name));
+      // A restart ends the view, so its name is kept.
+      const std::string from = view.name;
+      const std::vector<Move> moves = MovesInView(view);
+      const Move& move = Choose(moves, from);
+      Make(move);
+      const std::string& now = RoomManager::Instance().GetCurrentRoom();
+      if (now != from) ways[from][move.name] = now;
     }
   }
   Do("expect cleared");
@@ -124,16 +134,22 @@ void Wanderer::Interrupt() {
 const Wanderer::Move& Wanderer::Choose(const std::vector<Move>& moves, const std::string& place) {
   if (strategy == Strategy::EagerSolver) {
     const Move* untried = nullptr;
-    for (const Move& move : moves) {
-      if (move.solves && tries[move.name] == 0 && (!untried || move.reluctance < untried->reluctance))
-        untried = &move;
+    for (const bool solves : {true, false}) {
+      for (const Move& move : moves) {
+        if ((solves ? move.solves : move.leaves) && tries[move.name] == 0 &&
+            (!untried || move.reluctance < untried->reluctance))
+          untried = &move;
+      }
+      if (untried) return *untried;
     }
-    if (untried) return *untried;
   }
   const auto tried = [this](const Move& move) { return move.usesItem || tries[move.name] > 0; };
   if (!place.empty() && std::ranges::all_of(moves, tried)) exhaustedViews.insert(place);
   const bool hoarding =
       strategy == Strategy::Hoarder && IsGathering() && !std::ranges::all_of(moves, &Move::usesItem);
+  if (hoarding && exhaustedViews.contains(place)) {
+    if (const Move* way = WayToUntriedView(moves, place)) return *way;
+  }
 
   const Move* best = &moves[random() % moves.size()];
   // A whim is not allowed to undo a seed's hoarding.
@@ -148,13 +164,29 @@ const Wanderer::Move& Wanderer::Choose(const std::vector<Move>& moves, const std
   return *best;
 }
 
-// Whether a hoarder may still find something to take without using an item: while some view that it knows
-// has a move that it has not tried since it last got further. A view may have closed for good, so it gives
-// up at last.
+// The first step of the shortest way that it knows from this view to one that it has seen since it last got
+// further, where something is left to try.
+const Wanderer::Move* Wanderer::WayToUntriedView(const std::vector<Move>& moves, const std::string& place) {
+  std::map<std::string, std::string> firstSteps{{place, ""}};
+  for (std::deque<std::string> next{place}; !next.empty(); next.pop_front()) {
+    const std::string& at = next.front();
+    if (viewsSinceProgress.contains(at) && !exhaustedViews.contains(at)) {
+      const auto step = std::ranges::find(moves, firstSteps.at(at), &Move::name);
+      return step == moves.end() ? nullptr : &*step;
+    }
+    for (const auto& [move, to] : ways[at]) {
+      if (firstSteps.emplace(to, at == place ? move : firstSteps.at(at)).second) next.push_back(to);
+    }
+  }
+  return nullptr;
+}
+
+// Whether a hoarder may still find something to take without using an item: while some view that it has
+// seen since it last got further has a move without an item that it has not tried. Once there is none, it
+// has tried every way out of each, so no other view can be reached without an item either.
 bool Wanderer::IsGathering() const {
-  const bool everyViewTried = std::ranges::includes(exhaustedViews, visitedViews);
-  return !everyViewTried &&
-         movesSinceProgress < HoardingMovesForEachView * static_cast<int>(visitedViews.size());
+  return !std::ranges::includes(exhaustedViews, viewsSinceProgress) &&
+         movesSinceProgress < HoardingMovesForEachView * static_cast<int>(viewsSinceProgress.size());
 }
 
 float Wanderer::Reluctance(const std::string& subject) {
@@ -182,6 +214,7 @@ std::vector<Wanderer::Move> Wanderer::MovesInView(SceneObject& view) {
     Move tap{view.name + "/" + object.name, {TapCommand(object)}};
     if (!object.IsWithin(view) || object.Find<ZoomButton>()) {
       tap.reluctance = ReluctanceToLeave;
+      tap.leaves = true;
       moves.push_back(tap);
     } else if (object.Find<LogicBaseButton>() || object.Find<OrderLogicButton>() ||
                object.Find<LogicCheckBaseButton>()) {
@@ -252,6 +285,7 @@ bool Wanderer::NoteProgress() {
   if (!progressSeen.insert(Progress()).second) return false;
   tries.clear();
   exhaustedViews.clear();
+  viewsSinceProgress.clear();
   movesSinceProgress = 0;
   return true;
 }

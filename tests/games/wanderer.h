@@ -21,7 +21,8 @@ enum class Strategy {
   // Takes all that it can before it uses anything: it tries every move without an item in every view that
   // it knows before it uses one. It finds the faults of a full bar.
   Hoarder,
-  // Solves each lock the moment that it shows, and finds what early solving leaves stranded.
+  // Goes where it has not been first, and solves each lock the moment that it shows. It finds what early
+  // solving leaves stranded.
   EagerSolver,
 };
 
@@ -47,6 +48,7 @@ class Wanderer final {
     float reluctance = 0;
     bool usesItem = false;
     bool solves = false;
+    bool leaves = false;  // For another view.
   };
 
   void Do(const std::string& command);
@@ -62,6 +64,7 @@ class Wanderer final {
   std::string Progress() const;
   bool NoteProgress();
   bool IsGathering() const;
+  const Move* WayToUntriedView(const std::vector<Move>& moves, const std::string& place);
   SceneObject& CurrentView();
   bool HasEnded();
   bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
@@ -77,7 +80,11 @@ class Wanderer final {
   std::map<std::string, int> tries;
   std::set<std::string> progressSeen;
   std::set<std::string> visitedViews;
-  // Since the last progress: the views where every move without an item has been tried, and how many moves.
+  // Where each move of each view has led, when last made.
+  std::map<std::string, std::map<std::string, std::string>> ways;
+  // Since the last progress: the views seen, those where every move without an item has been tried, and how
+  // many moves were made.
+  std::set<std::string> viewsSinceProgress;
   std::set<std::string> exhaustedViews;
   int movesSinceProgress = 0;
 };

@@ -13,11 +13,15 @@ namespace {
 
 const nlohmann::json* FindWorld(const nlohmann::json& object) {
   if (!object.is_object()) return nullptr;
-  for (const auto& component : object.value("components", nlohmann::json::array())) {
-    if (component.at("type") == "World") return &component.at("settings");
+  if (const auto components = object.find("components"); components != object.end()) {
+    for (const auto& component : *components) {
+      if (component.at("type") == "World") return &component.at("settings");
+    }
   }
-  for (const auto& child : object.value("children", nlohmann::json::array())) {
-    if (const auto* found = FindWorld(child)) return found;
+  if (const auto children = object.find("children"); children != object.end()) {
+    for (const auto& child : *children) {
+      if (const auto* found = FindWorld(child)) return found;
+    }
   }
   return nullptr;
 }
@@ -30,19 +34,35 @@ WorldCheck::WorldCheck(const pack::Compiled& compiled) {
   const nlohmann::json* world = FindWorld(compiled.scene.at("root"));
   worldStates = world && world->is_object() && world->contains("states") ? world->at("states")
                                                                          : nlohmann::json::object();
-  std::map<std::string, pack::Names> ownedBy;
+  // The states that some of an object's pictures have and others not.
+  std::map<std::string, pack::Names> some;
+  std::map<std::string, pack::Names> all;
   for (const auto& [name, look] : compiled.pictures) {
-    for (const std::string& state : look.states) {
-      if (worldStates.contains(state)) ownedBy[OwnerOf(name)].insert(state);
-    }
+    if (name.starts_with("patches/")) continue;
+    const std::string owner = OwnerOf(name);
+    pack::Names states;
+    std::ranges::copy_if(look.states, std::inserter(states, states.end()),
+                         [&](const std::string& state) { return worldStates.contains(state); });
+    some[owner].insert(states.begin(), states.end());
+    const auto [common, first] = all.emplace(owner, states);
+    if (!first)
+      std::erase_if(common->second, [&](const std::string& state) { return !states.contains(state); });
+    picturesOf[owner].push_back(name);
   }
+  for (auto& [owner, states] : some)
+    std::erase_if(states, [&](const auto& state) { return all[owner].contains(state); });
+
   for (const auto& [name, look] : compiled.pictures) {
-    const auto owned = ownedBy.find(OwnerOf(name));
-    if (owned == ownedBy.end() || name.starts_with("patches/")) continue;
-    Drawn& drawn = pictures[name] = {look, {}};
-    drawn.look.under = nullptr;
-    drawn.look.underName.clear();
-    std::ranges::set_difference(owned->second, look.heldOff, std::inserter(drawn.owned, drawn.owned.end()));
+    const auto told = some.find(OwnerOf(name));
+    if (name.starts_with("patches/") || told == some.end() || told->second.empty()) continue;
+    pack::Look alone = look;
+    alone.under = nullptr;
+    alone.underName.clear();
+    const std::string frame = fmt::format("{} {} {} {} {}", look.drawing->Digest(), look.area.x, look.area.y,
+                                          look.area.width, look.element);
+    Drawn& drawn = pictures[name] = {told->first, {}, {}, alone.Key(), frame};
+    std::ranges::set_intersection(told->second, look.states, std::inserter(drawn.on, drawn.on.end()));
+    std::ranges::set_difference(told->second, look.heldOff, std::inserter(drawn.asked, drawn.asked.end()));
   }
 }
 
@@ -69,36 +89,26 @@ void WorldCheck::Inspect(Player& player, SceneObject& view) const {
   }
   view.ForEach([&](SceneObject& object) {
     const Image* image = object.IsActive() ? object.Find<Image>() : nullptr;
-    if (!image) return;
-    const std::string& name = image->picture.Name();
-    const auto drawn = pictures.find(name);
-    if (drawn == pictures.end() || Agrees(drawn->second, name)) return;
-    std::vector<std::string> differing;
-    for (const std::string& state : drawn->second.owned) {
-      if (drawn->second.look.states.contains(state) != static_cast<bool>(conditions.at(state)))
-        differing.push_back(fmt::format("{} is {}", state, conditions.at(state) ? "on" : "off"));
+    const auto shown = image ? pictures.find(image->picture.Name()) : pictures.end();
+    if (shown == pictures.end() || Agrees(shown->second)) return;
+    for (const std::string& other : picturesOf.at(shown->second.owner)) {
+      const auto better = pictures.find(other);
+      if (better == pictures.end() || better->second.frame != shown->second.frame ||
+          better->second.look == shown->second.look || !Agrees(better->second))
+        continue;
+      std::vector<std::string> states;
+      for (const std::string& state : shown->second.asked)
+        states.push_back(fmt::format("{} is {}", state, conditions.at(state) ? "on" : "off"));
+      throw ReplayError(fmt::format("{} shows {}, but in the world {}, as {} shows", object.Path(),
+                                    shown->first, fmt::join(states, ", "), other));
     }
-    throw ReplayError(
-        fmt::format("{} shows {}, but in the world {}", object.Path(), name, fmt::join(differing, ", ")));
   });
 }
 
-// Whether the picture looks the same with its own states set as the world has them.
-bool WorldCheck::Agrees(const Drawn& drawn, const std::string& name) const {
-  pack::Look truth = drawn.look;
-  std::string key = name;
-  for (const std::string& state : drawn.owned) {
-    const bool on = conditions.at(state);
-    key += on ? " +" : " -";
-    if (on) {
-      truth.states.insert(state);
-    } else {
-      truth.states.erase(state);
-    }
-  }
-  const auto [known, added] = agreements.emplace(key, false);
-  if (added) known->second = truth.Key() == drawn.look.Key();
-  return known->second;
+bool WorldCheck::Agrees(const Drawn& drawn) const {
+  return std::ranges::all_of(drawn.asked, [&](const std::string& state) {
+    return drawn.on.contains(state) == static_cast<bool>(conditions.at(state));
+  });
 }
 
 }  // namespace brockwen

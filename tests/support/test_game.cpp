@@ -9,13 +9,14 @@
 #include "pack/package_writer.h"
 #include "replay/script.h"
 #include "rooms/base_room.h"
+#include "rooms/get_rooms.h"
 #include "rooms/socket.h"
 #include "support/folders.h"
 
 namespace brockwen {
 namespace {
 
-constexpr const char* Items[] = {"coin", "key", "saw", "apple", "pear", "plum", "gem", "bell"};
+constexpr const char* Items[] = {"coin", "key", "saw", "apple", "pear", "plum", "gem", "bell", "cup", "hat"};
 
 constexpr char Heading[] = R"(
 title: Ruvenna
@@ -24,7 +25,7 @@ colour: "#203040"
 first: Room01
 hints: TestHints
 cover: {art: grid.svg, states: [lit, lit-too]}
-items: {coin: Item001, key: Item002, saw: Item003, apple: Item004, pear: Item005, plum: Item006, gem: Item007, bell: Item008}
+items: {coin: Item001, key: Item002, saw: Item003, apple: Item004, pear: Item005, plum: Item006, gem: Item007, bell: Item008, cup: Item009, hat: Item010}
 flags: {first: LogicFlag001, second: LogicFlag002, third: LogicFlag003, solved: LogicFlag004}
 itemView:
   TestItemDialog:
@@ -196,6 +197,15 @@ class TestFiguresRoom final : public BaseRoom {
   LogicFlags logicFlag = LogicFlags::None;
 };
 
+// Wrongly hands its item out at the end of its frames, so that closing the program during them loses it.
+class TestLateGetRoom final : public GetRoom {
+  void GetItem(EventButton& eventButton) override { Animate(getParam.AnimeParams, eventButton); }
+  void OnAnimeEnd() override {
+    ItemManager::Instance().AddItem(getParam.ItemType);
+    GetRoom::OnAnimeEnd();
+  }
+};
+
 class TestHints final : public HintTable {
   std::vector<HintStep> Steps() const override {
     return {{Got(ItemTypes::Item002), 101}, {Finally(), 102, 103}};
@@ -229,7 +239,7 @@ std::map<std::string, std::string> SourceFiles(const std::string& views) {
 const ComponentTable& TestGame::Components() {
   static const ComponentTable table = [] {
     ComponentTable all = AllComponents();
-    all.Add<TestHints, TestItemDialog, TestOrderRoom, TestSocketsRoom, TestFiguresRoom>();
+    all.Add<TestHints, TestItemDialog, TestOrderRoom, TestSocketsRoom, TestFiguresRoom, TestLateGetRoom>();
     return all;
   }();
   return table;
@@ -248,7 +258,7 @@ pack::Compiled TestGame::Compile(const std::string& views,
 TestGame::TestGame(const std::string& views) {
   const Folders built{ProgramFolder(), "", ""};
   const Folders own{program.Path(), "", ""};
-  const pack::Compiled compiled = Compile(views);
+  compiled = Compile(views);
   UnsyncedDisk().Replace(own.Scene(compiled.sceneIndex), compiled.scene.dump());
   std::filesystem::create_symlink(built.Scene(0), own.Scene(0));
   std::filesystem::create_symlink(built.Fonts(), own.Fonts());
