@@ -84,11 +84,7 @@ TEST_P(Game, WandererAlwaysReachesTheEndAndSeesEveryView) {
   for (unsigned seed = 1; seed <= FewestSeeds || (!unseen.empty() && seed <= MostSeeds); ++seed) {
     Wanderer wanderer(GetParam(), seed);
     wanderer.CheckPicturesBy(WorldCheck::OfGame(GetParam()));
-    const auto start = std::chrono::steady_clock::now();
     PlayToTheEnd(wanderer, fmt::format("{}-{}", GetParam(), seed));
-    std::cerr << seed << " "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s, "
-              << std::ranges::count(wanderer.Script(), '\n') << " lines\n";
     if (HasFatalFailure()) return;
     for (const std::string& view : wanderer.VisitedViews()) unseen.erase(view);
   }
@@ -100,11 +96,7 @@ TEST_P(Game, HoarderAndEagerSolverReachTheEnd) {
        {std::pair(Strategy::Hoarder, "hoarder"), {Strategy::EagerSolver, "eager"}}) {
     Wanderer wanderer(GetParam(), 1, {}, strategy);
     wanderer.CheckPicturesBy(WorldCheck::OfGame(GetParam()));
-    const auto start = std::chrono::steady_clock::now();
     PlayToTheEnd(wanderer, fmt::format("{}-{}", GetParam(), name));
-    std::cerr << name << " "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s, "
-              << std::ranges::count(wanderer.Script(), '\n') << " lines\n";
   }
 }
 

@@ -277,12 +277,17 @@ void Wanderer::Inspect(SceneObject* view) {
   }
   if (!hasInterface) throw ReplayError("the interface is left hidden");
   if (!hasWayOut) throw ReplayError(view->name + " has no way out");
-  if (worldCheck && view) worldCheck->Inspect(player, *view);
+  // Pictures follow the progress and the view, so they need looking at only when either has changed.
+  if (!worldCheck || !view) return;
+  std::string looked = view->name + "|" + progress;
+  if (looked == std::exchange(lastLooked, looked)) return;
+  worldCheck->Inspect(player, *view);
 }
 
 // Whether the game stands where it never stood before; if so, everything is worth trying again.
 bool Wanderer::NoteProgress() {
-  if (!progressSeen.insert(Progress()).second) return false;
+  progress = Progress();
+  if (!progressSeen.insert(progress).second) return false;
   tries.clear();
   exhaustedViews.clear();
   viewsSinceProgress.clear();
@@ -292,12 +297,12 @@ bool Wanderer::NoteProgress() {
 
 std::string Wanderer::Progress() const {
   const DataManager& data = DataManager::Instance();
-  std::string progress;
+  std::string now;
   for (int number = 0; IsRealItem(ItemTypes{number}); ++number) {
-    progress += static_cast<char>(data.GotItem(ItemTypes{number}) + data.UsedItem(ItemTypes{number}));
-    progress += static_cast<char>(data.GetFlagStatus(LogicFlags{number}));
+    now += static_cast<char>(data.GotItem(ItemTypes{number}) + data.UsedItem(ItemTypes{number}));
+    now += static_cast<char>(data.GetFlagStatus(LogicFlags{number}));
   }
-  return progress;
+  return now;
 }
 
 }  // namespace brockwen

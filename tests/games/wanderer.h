@@ -74,11 +74,13 @@ class Wanderer final {
   std::mt19937 random;
   Player player;
   std::shared_ptr<const WorldCheck> worldCheck;
+  std::string lastLooked;  // The view and the progress at the last look at its pictures.
   std::string script;
   float mostReluctance;
   std::map<std::string, float> reluctances;
   std::map<std::string, int> tries;
   std::set<std::string> progressSeen;
+  std::string progress;  // As it stood after the last move.
   std::set<std::string> visitedViews;
   // Where each move of each view has led, when last made.
   std::map<std::string, std::map<std::string, std::string>> ways;
