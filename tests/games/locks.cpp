@@ -121,16 +121,16 @@ std::vector<Solution> SolutionsIn(Player& player, SceneObject& where) {
       if (values.contains("orderButtons")) solutions.push_back(PressInOrder(settings, object));
       if (values.contains("sortParams")) solutions.push_back(LayNextItem(player, settings, object));
     }
-    for (const auto& component : object.Components()) {
-      const auto* teller = dynamic_cast<const TellsAnswers*>(component.get());
-      if (!teller) continue;
-      AnswerSheet sheet;
-      teller->TellAnswers(sheet);
-      for (std::size_t i = 0; i < sheet.Locks().size(); ++i)
-        solutions.push_back(
-            FromSheet(player, sheet.Locks()[i], fmt::format("{}/lock {}", object.name, i + 1)));
-    }
   });
+  // Those that tell their answers are components of the view's own object.
+  for (const auto& component : where.Components()) {
+    const auto* teller = dynamic_cast<const TellsAnswers*>(component.get());
+    if (!teller) continue;
+    AnswerSheet sheet;
+    teller->TellAnswers(sheet);
+    for (std::size_t i = 0; i < sheet.Locks().size(); ++i)
+      solutions.push_back(FromSheet(player, sheet.Locks()[i], fmt::format("{}/lock {}", where.name, i + 1)));
+  }
   std::erase_if(solutions, [](const Solution& each) { return each.commands.empty() && !each.confirm; });
   return solutions;
 }

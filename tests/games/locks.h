@@ -17,7 +17,8 @@ struct Solution {
 
 // The locks that show in the view or the zoomed view. Most are found by their settings: whatever has
 // `answers` beside `buttons`, `orderButtons` or `sortParams`, which a game's own lock has too when it reads a
-// Combination or an OrderLock. The others are told by the components that hold them (rooms/answer_sheet.h).
+// Combination or an OrderLock. The others are told by components of the view's own object
+// (rooms/answer_sheet.h).
 std::vector<Solution> SolutionsIn(Player& player, SceneObject& where);
 
 std::string TapCommand(const SceneObject& control);

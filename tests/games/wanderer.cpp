@@ -61,7 +61,7 @@ void Wanderer::PlayToTheEnd() {
     if (idle > MostMovesWithoutProgress) {
       throw ReplayError(fmt::format("a dead end, with the bar [{}]", fmt::join(player.Bar(), ", ")));
     }
-    SceneObject& dialog = player.Program().Root().FindBelow<ItemDialog>()->Object();
+    SceneObject& dialog = ZoomedView();
     Inspect(dialog.IsActive() ? nullptr : &view);
     if (Chance(InterruptionChance)) {
       Interrupt();
@@ -87,7 +87,14 @@ SceneObject& Wanderer::CurrentView() {
   return *player.Program().FindByName(RoomManager::Instance().GetCurrentRoom());
 }
 
+// Found once for each scene, which only these commands change.
+SceneObject& Wanderer::ZoomedView() {
+  if (!zoomedView) zoomedView = &player.Program().Root().FindBelow<ItemDialog>()->Object();
+  return *zoomedView;
+}
+
 void Wanderer::Do(const std::string& command) {
+  if (command.starts_with("restart") || command.starts_with("enter")) zoomedView = nullptr;
   script += command + "\n";
   RunScript(player, command, "the last line");
 }

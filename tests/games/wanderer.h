@@ -66,6 +66,7 @@ class Wanderer final {
   bool IsGathering() const;
   const Move* WayToUntriedView(const std::vector<Move>& moves, const std::string& place);
   SceneObject& CurrentView();
+  SceneObject& ZoomedView();
   bool HasEnded();
   bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
 
@@ -74,6 +75,7 @@ class Wanderer final {
   std::mt19937 random;
   Player player;
   std::shared_ptr<const WorldCheck> worldCheck;
+  SceneObject* zoomedView = nullptr;
   std::string lastLooked;  // The view and the progress at the last look at its pictures.
   std::string script;
   float mostReluctance;
