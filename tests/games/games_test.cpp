@@ -91,14 +91,16 @@ TEST_P(Game, WandererAlwaysReachesTheEndAndSeesEveryView) {
   EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
-TEST_P(Game, HoarderAndEagerSolverReachTheEnd) {
-  for (const auto& [strategy, name] :
-       {std::pair(Strategy::Hoarder, "hoarder"), {Strategy::EagerSolver, "eager"}}) {
-    Wanderer wanderer(GetParam(), 1, {}, strategy);
-    wanderer.CheckPicturesBy(WorldCheck::OfGame(GetParam()));
-    PlayToTheEnd(wanderer, fmt::format("{}-{}", GetParam(), name));
-  }
+// One run each, for they play by rule rather than by chance.
+void PlayBy(Strategy strategy, const std::string& project, const std::string& name) {
+  Wanderer wanderer(project, 1, {}, strategy);
+  wanderer.CheckPicturesBy(WorldCheck::OfGame(project));
+  PlayToTheEnd(wanderer, fmt::format("{}-{}", project, name));
 }
+
+TEST_P(Game, HoarderReachesTheEnd) { PlayBy(Strategy::Hoarder, GetParam(), "hoarder"); }
+
+TEST_P(Game, EagerSolverReachesTheEnd) { PlayBy(Strategy::EagerSolver, GetParam(), "eager"); }
 
 TEST_P(Game, EveryHintHasATextThatFitsInBothLanguages) {
   Player player;
