@@ -55,7 +55,8 @@ class Wendrill_06_02_Room final : public BaseRoom {
     settings.Required("defaultSpriteName", defaultSpriteName);
     settings.Required("cupObjects", cupObjects);
     settings.Check(
-        "cupObjects", [this] { return cupObjects.size() == std::size(GlassFull); }, "give one for each glass");
+        "cupObjects", [this] { return cupObjects.size() == std::size(GlassFull); },
+        "give one for each glass");
     settings.Required("logic", logic);
     settings.Required("zoomLogicArea", zoomLogicArea);
     settings.Required("zoomItemArea", zoomItemArea);
@@ -75,7 +76,8 @@ class Wendrill_06_02_Room final : public BaseRoom {
   SceneObject* zoomItemArea = nullptr;
 };
 
-// One glass on its saucer: lifted, it shows the dots under it; filled, the water enlarges the arrow in its foot.
+// One glass on its saucer: lifted, it shows the dots under it; filled, the water enlarges the arrow in its
+// foot.
 class Wendrill_06_02_01_Room final : public BaseRoom {
   void Read(Settings& settings) override {
     settings.Required("beforeSpriteName", beforeSpriteName);
