@@ -30,16 +30,15 @@ class Wendrill_06_01_open_Room final : public UseRoom {
     AddClickHandler(waterButton, &Wendrill_06_01_open_Room::UseWater);
   }
 
+  // The swap frees its own slot, so it always fits.
   void UseWater(EventButton& tapped) {
-    SoundManager::Play(tapped.ClickSound());
-    ItemManager& items = ItemManager::Instance();
-    const ItemTypes held = items.GetSelectedItem();
+    const ItemTypes held = ItemManager::Instance().GetSelectedItem();
     const AnimeParam* frames = &animeWater;
     if (held == Towel || held == Vase) {
-      items.RemoveItem(held);
-      items.AddItem(held == Towel ? WetTowel : FullVase);
+      if (!ItemManager::Instance().Exchange({held == Towel ? WetTowel : FullVase}, {held})) return;
       frames = held == Towel ? &animeTowel : &animeVase;
     }
+    SoundManager::Play(tapped.ClickSound());
     StartRoutine(DoAnimation(*frames, nullptr));
   }
 
