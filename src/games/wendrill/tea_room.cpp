@@ -23,11 +23,11 @@ class Wendrill_01_Room final : public BaseRoom {
 
   void UpdateScreen() override {
     const bool paper = Got(getPaperParam.ItemType);
-    const bool part = Got(getPart1Param.ItemType);
-    SetPicture({{part, getPart1Param.AfterSpriteName}, {paper, getPaperParam.AfterSpriteName}},
+    const bool stem = Got(getPart1Param.ItemType);
+    SetPicture({{stem, getPart1Param.AfterSpriteName}, {paper, getPaperParam.AfterSpriteName}},
                getPaperParam.BeforeSpriteName);
     SetShown(getPaperParam.GetButton, !paper);
-    SetShown(zoomPart1Button, !part);
+    SetShown(zoomPart1Button, !stem);
   }
 
   void getPaper(EventButton& tapped) { ClickGetButton(getPaperParam, tapped); }
