@@ -1,5 +1,6 @@
 // Gavrosse's own rules, where its walkthrough takes only one of the ways.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/data_manager.h"
@@ -8,6 +9,7 @@
 #include "pack/source.h"
 #include "replay/script.h"
 #include "support/folders.h"
+#include "support/test_game.h"
 
 namespace brockwen {
 namespace {
@@ -127,6 +129,19 @@ TEST(Gavrosse, TapRunsForAnythingAndFillsOnlyTheVaseAndTheTowel) {
     tap spout
     expect bar full-vase
   )");
+}
+
+TEST(Gavrosse, ShelfWithoutFourGlassesIsABuildError) {
+  EXPECT_THAT(
+      [] {
+        TestGame::Compile(R"(Room01:
+  art: grid.svg
+  Wendrill_06_02_Room: {defaultSpriteName: plain, cupObjects: [c1..3], logic: solved, zoomLogicArea: a, zoomItemArea: b}
+  children: {c1..3: {over: spot-$n}, a: {over: spot-5}, b: {over: spot-6}}
+)");
+      },
+      testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+          testing::HasSubstr("scene.yaml:3: "), testing::HasSubstr("give one for each glass"))));
 }
 
 }  // namespace
