@@ -43,8 +43,8 @@ class Fidwell_04_05_01_Manager final : public BaseRoom {
 
   void UpdateScreen() override {
     const bool unbolted = Done(useWrenchParam);
-    const SpriteName& shown =
-        SetPicture({{Got(SmallPanel) and unbolted, boltOffImage}, {Got(SmallPanel), casetOffImage}}, casetOnImage);
+    const SpriteName& shown = SetPicture(
+        {{Got(SmallPanel) and unbolted, boltOffImage}, {Got(SmallPanel), casetOffImage}}, casetOnImage);
     SetShown(getCasetParam.GetButton, shown == casetOnImage);
     SetShown(useWrenchParam.UseButton, shown == casetOffImage);
     SetShown(zoomButton, shown == boltOffImage);

@@ -18,10 +18,11 @@ class Fidwell_03_Manager final : public BaseRoom {
   }
 
   void UpdateScreen() override {
-    const SpriteName& shown = SetPicture({{Used(NeedleZelbrin) and not Clear(BalloonPopped), needleZelbrinImage},
-                                          {Used(SpringPin), pinImage},
-                                          {Clear(ShutterOpen), openImage}},
-                                         beforeImage);
+    const SpriteName& shown =
+        SetPicture({{Used(NeedleZelbrin) and not Clear(BalloonPopped), needleZelbrinImage},
+                    {Used(SpringPin), pinImage},
+                    {Clear(ShutterOpen), openImage}},
+                   beforeImage);
     SetShown(zoomButton, shown == openImage or shown == pinImage);
   }
 

@@ -43,8 +43,10 @@ class FidwellItemDialog final : public ItemDialog {
       return;
     }
     SoundManager::Play("item");
-    if (Shows(ToolRoll)) SetItemType(RollUntied);
-    else if (Shows(RollUntied)) SetItemType(RollOpen);
+    if (Shows(ToolRoll))
+      SetItemType(RollUntied);
+    else if (Shows(RollUntied))
+      SetItemType(RollOpen);
   }
 
   void OpenPaper() { Replace({Paper}, OpenedPaper); }
@@ -69,7 +71,8 @@ class FidwellOriginalManager final : public HintTable {
         // The lever, the zelbrins and the balloon.
         {Clear(ShutterOpen), 109},
         {Got(StripedZelbrin), 110},
-        {Got(NeedleZelbrin) and putAway(StripedZelbrin) and putAway(SpottedZelbrin) and putAway(StarredZelbrin),
+        {Got(NeedleZelbrin) and putAway(StripedZelbrin) and putAway(SpottedZelbrin) and
+             putAway(StarredZelbrin),
          111},
         {Clear(CanOpened) and Clear(LeverFitted), 112},
         {Used(SpringPin), 113},
