@@ -66,6 +66,20 @@ TEST(Zelbrin, StartButtonWaitsForTheRamp) {
   )");
 }
 
+// Otherwise the paper could stay in the bar for good: the safe takes the opened paper away when it opens.
+TEST(Zelbrin, SafeStaysShutToItsAnswerUntilThePaperIsUnfolded) {
+  Player player;
+  RunScript(player, R"(
+    enter zelbrin
+    tap start
+    tap toSafe
+    tap dial2
+    tap try
+    expect no-control wrench
+    expect control try
+  )");
+}
+
 // The walkthrough pulls once for the shutter and once for the balloon; any other pull only rattles.
 TEST(Zelbrin, LeverRattlesBeforeTheNeedleIsSetAndAfterTheBalloonHasPopped) {
   for (const char* line : {"expect hint 110", "expect hint 116"}) {
