@@ -132,6 +132,40 @@ TEST(Progress, ADamagedSaveKeepsWhatIsSound) {
   EXPECT_THAT(player.log.Take(LogLevel::Error), IsEmpty());
 }
 
+TEST(Progress, ASaveWhoseBarDisagreesWithItsItemsIsMadeToAgreeInThePlayersFavour) {
+  struct Case {
+    const char* bar;
+    const char* statuses;
+    std::vector<const char*> expected;
+  };
+  // key is Item002, saw Item003, apple Item004; 1 is carried, 2 used.
+  const Case cases[] = {
+      {"[1, -1, -1, -1, -1, -1]", "[0, 2, 0]", {"key"}},          // in a slot, but used
+      {"[-1, -1, -1, -1, -1, -1]", "[0, 1, 1]", {"key", "saw"}},  // carried, in no slot
+      {"[3, 4, 5, 6, 7, 8]",
+       "[0, 1, 0, 1, 1, 1, 1, 1, 1]",
+       {"apple", "pear", "plum", "gem", "bell", "Item009"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.bar);
+    const TestGame game(OneRoom);
+    Player player(game.Setup());
+    UnsyncedDisk().Replace(
+        player.DataFolders().data / "saves/ruvenna.json",
+        fmt::format(
+            R"({{"is_data_created": true, "item_belonging": {}, "item_status": {}, "flag_status": []}})",
+            each.bar, each.statuses));
+    player.Enter(TestGame::Project);
+    player.Tap("continue");
+    EXPECT_THAT(player.Bar(), testing::ElementsAreArray(each.expected));
+    for (int number = 0; number < 10; ++number) {
+      const auto item = ItemTypes{number};
+      EXPECT_EQ(DataManager::Instance().BelongItem(item), ItemManager::Instance().HaveItem(item)) << number;
+    }
+    player.log.Take(LogLevel::Warning);
+  }
+}
+
 TEST(Progress, AListedScreenshotThatIsNoPlainNameIsDroppedWithoutTouchingTheDisk) {
   StartedGame game(OneRoom);
   const auto data = game.player.DataFolders().data;

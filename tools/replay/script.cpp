@@ -174,9 +174,11 @@ void Run(Player& player, Words& words) {
 }
 
 void FailOnLoggedErrors(Player& player) {
-  if (const auto errors = player.log.Take(LogLevel::Error); !errors.empty()) {
+  const auto errors = player.log.Take(LogLevel::Error);
+  if (errors.empty()) return;
+  if (!player.tolerateErrors)
     throw ReplayError(fmt::format("the program logged: {}", fmt::join(errors, "; ")));
-  }
+  for (const std::string& error : errors) fmt::print(stderr, "logged: {}\n", error);
 }
 
 }  // namespace
