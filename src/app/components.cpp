@@ -7,6 +7,7 @@
 #include "donations/purchaser.h"
 #include "games/ashdrel/ashdrel.h"
 #include "games/drosk/drosk.h"
+#include "games/fidwell/fidwell.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/torvel/torvel.h"
@@ -27,6 +28,7 @@ std::span<const GameCode> AllGames() {
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
       {"gavrosse", wendrill::AddComponents},
+      {"zelbrin", fidwell::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
