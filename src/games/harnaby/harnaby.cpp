@@ -27,6 +27,7 @@ class HarnabyItemDialog final : public ItemDialog {
 
   void Offer(Operations& operations) override {
     operations["TapSmartPhoneOff"] = [this] { TurnOver(Phone, PhoneBack); };
+    operations["UnlockPhone"] = [this] { UnlockPhone(); };
     operations["OpenOthelloApp"] = [this] { SetItemType(GameFace); };
     operations["OpenDrawnApp"] = [this] { SetItemType(DroneFace); };
     operations["DrawnToPoint1"] = [this] { Fly(Used(Drone), FirstFlight, animeDrone1, FirstPhoto); };
