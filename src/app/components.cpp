@@ -8,6 +8,7 @@
 #include "games/ashdrel/ashdrel.h"
 #include "games/drosk/drosk.h"
 #include "games/fidwell/fidwell.h"
+#include "games/harnaby/harnaby.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/torvel/torvel.h"
@@ -29,6 +30,7 @@ std::span<const GameCode> AllGames() {
       {"tervasso", drosk::AddComponents},
       {"gavrosse", wendrill::AddComponents},
       {"zelbrin", fidwell::AddComponents},
+      {"ostrevel", harnaby::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
