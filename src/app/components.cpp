@@ -10,6 +10,7 @@
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/torvel/torvel.h"
+#include "games/venthorp/venthorp.h"
 #include "menu/components.h"
 #include "rooms/components.h"
 #include "stand_ins/screens.h"
@@ -25,6 +26,7 @@ std::span<const GameCode> AllGames() {
       {"pindrel", pellimar::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
+      {"mabrith", venthorp::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
