@@ -21,12 +21,20 @@ class Package : public std::enable_shared_from_this<Package> {
   // Entry name to bytes.
   using Entries = std::map<std::string, std::string>;
 
+  // A game's package names its game and version there, as "<project name> <version>".
+  static constexpr char LabelEntry[] = "label.txt";
+
   static std::string PictureEntry(const std::string& name) { return "pictures/" + name; }
   static std::string TextEntry(const std::string& name) { return "texts/" + name + ".txt"; }
   static std::string SoundEntry(const std::string& name) { return "sounds/" + name + ".wav"; }
 
-  // A zip archive, read in place. Both throw PackageError when it is cut short or damaged.
-  static std::shared_ptr<Package> OpenZipFile(const std::filesystem::path& path);
+  // How much of an archive is looked at as it is opened. Its directory is always measured against a budget,
+  // before anything is unpacked; every entry is read once, to find damage, unless it was read before.
+  enum class Check { EveryEntry, DirectoryOnly };
+
+  // A zip archive, read in place. Both throw PackageError when it is cut short, damaged or too large.
+  static std::shared_ptr<Package> OpenZipFile(const std::filesystem::path& path,
+                                              Check check = Check::EveryEntry);
   static std::shared_ptr<Package> OpenZipBytes(std::string bytes);
   static std::shared_ptr<Package> Holding(Entries entries);
 
