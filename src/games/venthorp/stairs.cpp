@@ -1,8 +1,8 @@
 // The stairs up to the way out, with a candle on either side of the door.
 
-#include "core/item_manager.h"
 #include "core/sound_manager.h"
 #include "games/venthorp/venthorp.h"
+#include "rooms/tool.h"
 #include "rooms/use_rooms.h"
 
 namespace brockwen::venthorp {
@@ -36,7 +36,7 @@ class Venthorp_01_Room final : public BaseRoom {
 class Venthorp_01_01_Room final : public UseRoom {
   void UseItem(EventButton& tapped) override {
     UseRoom::UseItem(tapped);
-    if (BothCandlesShort) ItemManager::Instance().RemoveItem(LitMatch);
+    PutAwayWhenDone(LitMatch, {LeftCandleShort, RightCandleShort});
   }
 };
 
