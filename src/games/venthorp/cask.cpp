@@ -4,6 +4,7 @@
 #include "core/room_manager.h"
 #include "core/sound_manager.h"
 #include "games/venthorp/venthorp.h"
+#include "rooms/answer_sheet.h"
 #include "rooms/get_rooms.h"
 #include "rooms/use_rooms.h"
 
@@ -163,9 +164,12 @@ class Venthorp_03_03_02_Room final : public GetRoom {
   SceneObject* zoomItemArea = nullptr;
 };
 
-// The cask's face and its tap. Knocked low, high, high and low, it springs a drawer; anything knocked in
-// between is not heard.
+// The little keg's face and its tap. Knocked low, high, high and low, it springs a drawer; a knock that does
+// not come next in that order is not heard.
 class Venthorp_03_03_02_01_Room final : public UseRoom {
+  enum class Knock { Top, Bottom };
+  static constexpr Knock KnockOrder[] = {Knock::Bottom, Knock::Top, Knock::Top, Knock::Bottom};
+
   void Read(Settings& settings) override {
     UseRoom::Read(settings);
     settings.Required("topButton", topButton);
@@ -180,19 +184,30 @@ class Venthorp_03_03_02_01_Room final : public UseRoom {
     AddClickHandler(btmButton, &Venthorp_03_03_02_01_Room::TapBtm);
   }
 
+  bool Counts(Knock knock) const {
+    return currentIndex < std::ssize(KnockOrder) and KnockOrder[currentIndex] == knock;
+  }
+
   void TapTop(EventButton& tapped) {
     SoundManager::Play(tapped.ClickSound());
-    if (currentIndex == 1 or currentIndex == 2) ++currentIndex;
+    if (Counts(Knock::Top)) ++currentIndex;
     UpdateScreen();
   }
 
   void TapBtm(EventButton& tapped) {
     SoundManager::Play(tapped.ClickSound());
-    if (currentIndex == 0 or currentIndex == 3) ++currentIndex;
-    if (currentIndex < 4) return UpdateScreen();
+    if (Counts(Knock::Bottom)) ++currentIndex;
+    if (currentIndex < std::ssize(KnockOrder)) return UpdateScreen();
     SoundManager::Play("correct");
     DataManager::Instance().SaveFlagStatus(KnocksSolved, LogicStatus::Clear);
     RoomManager::Instance().MoveRoom(*destRoom);
+  }
+
+  void TellAnswers(AnswerSheet& sheet) const override {
+    if (Clear(KnocksSolved)) return;
+    AnswerSheet::LockAnswer& knocks = sheet.Lock();
+    for (const Knock knock : KnockOrder) knocks.Press(knock == Knock::Top ? *topButton : *btmButton);
+    knocks.Entered(currentIndex);
   }
 
   EventButton* topButton = nullptr;
