@@ -12,6 +12,7 @@
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/torvel/torvel.h"
+#include "games/venthorp/venthorp.h"
 #include "games/wendrill/wendrill.h"
 #include "menu/components.h"
 #include "rooms/components.h"
@@ -28,6 +29,7 @@ std::span<const GameCode> AllGames() {
       {"pindrel", pellimar::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
+      {"mabrith", venthorp::AddComponents},
       {"gavrosse", wendrill::AddComponents},
       {"zelbrin", fidwell::AddComponents},
       {"ostrevel", harnaby::AddComponents},
