@@ -90,7 +90,8 @@ class Gleddon_02_01_Room final : public BaseRoom {
   void Read(Settings& settings) override {
     settings.Required("spriteNames", spriteNames);
     settings.Check(
-        "spriteNames", [this] { return spriteNames.size() == 7; }, "seven pictures, one for each state of the hats");
+        "spriteNames", [this] { return spriteNames.size() == 7; },
+        "seven pictures, one for each state of the hats");
     settings.Required("getWrenchParam", getWrenchParam);
     settings.Required("getBigBirdParam", getBigBirdParam);
     settings.Required("hatButton1", hatButton1);
@@ -129,7 +130,9 @@ class Gleddon_02_01_Room final : public BaseRoom {
       currentType = currentType == up ? ScreenTypes::AllDown : more ? upWithMore : up;
     };
     switch (hatIndex) {
-      case 1: raise(ScreenTypes::SilkHat1Up, ScreenTypes::SilkHat1Up, false); break;
+      case 1:
+        raise(ScreenTypes::SilkHat1Up, ScreenTypes::SilkHat1Up, false);
+        break;
       case 2:
         raise(ScreenTypes::SilkHat2Up, ScreenTypes::SilkHat2UpWithWrench, !Done(getWrenchParam));
         break;
@@ -137,7 +140,9 @@ class Gleddon_02_01_Room final : public BaseRoom {
         raise(ScreenTypes::SilkHat3Up, ScreenTypes::SilkHat3UpWithBird,
               Clear(HatsSolved) && !Done(getBigBirdParam));
         break;
-      default: raise(ScreenTypes::SilkHat4Up, ScreenTypes::SilkHat4Up, false); break;
+      default:
+        raise(ScreenTypes::SilkHat4Up, ScreenTypes::SilkHat4Up, false);
+        break;
     }
     UpdateScreen();
   }
@@ -149,7 +154,8 @@ class Gleddon_02_01_Room final : public BaseRoom {
       currentIndex = 0;
       return;
     }
-    if (++currentIndex == Order.size()) DataManager::Instance().SaveFlagStatus(HatsSolved, LogicStatus::Clear);
+    if (++currentIndex == Order.size())
+      DataManager::Instance().SaveFlagStatus(HatsSolved, LogicStatus::Clear);
   }
 
   void GetWrench(EventButton& tapped) {
