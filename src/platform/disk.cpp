@@ -61,6 +61,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
   return bytes;
 }
 
+void RemoveLeftovers(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename();
+    if (name.ends_with(".new") && !entry.is_directory(error)) std::filesystem::remove(entry.path(), error);
+  }
+}
+
 void Disk::Replace(const std::filesystem::path& path, std::string_view bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   // Named after the thread, so that two writers never share it.
@@ -84,8 +92,9 @@ void Disk::Replace(const std::filesystem::path& path, std::string_view bytes) {
   }
 }
 
+// Always a new file: a link or anything else planted under its name is refused, never followed.
 int Disk::Open(const std::filesystem::path& path) {
-  return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 long Disk::Write(int file, std::string_view bytes) { return write(file, bytes.data(), bytes.size()); }

@@ -28,6 +28,10 @@ class Disk {
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 };
 
+// Removes what writes that were cut short left beside the folder's files. For the start, before anything
+// writes.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 // For files that need not outlast a power cut.
 class UnsyncedDisk final : public Disk {
   int Sync(int) override { return 0; }

@@ -81,7 +81,9 @@ struct SaveLibrary::File {
   bool unwritten = false;
 };
 
-SaveLibrary::SaveLibrary(std::filesystem::path folder, Disk& disk) : folder(std::move(folder)), disk(disk) {}
+SaveLibrary::SaveLibrary(std::filesystem::path folder, Disk& disk) : folder(std::move(folder)), disk(disk) {
+  RemoveLeftovers(this->folder);
+}
 
 SaveLibrary::~SaveLibrary() = default;
 
