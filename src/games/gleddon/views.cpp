@@ -6,6 +6,7 @@
 #include "core/item_manager.h"
 #include "core/sound_manager.h"
 #include "games/gleddon/gleddon.h"
+#include "rooms/answer_sheet.h"
 #include "rooms/get_rooms.h"
 #include "rooms/move_rooms.h"
 #include "rooms/use_rooms.h"
@@ -110,6 +111,15 @@ class Gleddon_02_01_Room final : public BaseRoom {
     AddClickHandler(hatButton2, &Gleddon_02_01_Room::TapHat2);
     AddClickHandler(hatButton3, &Gleddon_02_01_Room::TapHat3);
     AddClickHandler(hatButton4, &Gleddon_02_01_Room::TapHat4);
+  }
+
+  // The hats count only once the opened playbill is in the bar, and until they are solved.
+  void TellAnswers(AnswerSheet& sheet) const override {
+    if (!Got(OpenPlaybill) || Clear(HatsSolved)) return;
+    const std::array<const EventButton*, 4> hats{hatButton1, hatButton2, hatButton3, hatButton4};
+    AnswerSheet::LockAnswer& lock = sheet.Lock();
+    for (const int hat : Order) lock.Press(*hats.at(static_cast<std::size_t>(hat - 1)));
+    lock.Entered(static_cast<int>(currentIndex));
   }
 
   void UpdateScreen() override {
