@@ -8,6 +8,7 @@
 #include "games/ashdrel/ashdrel.h"
 #include "games/drosk/drosk.h"
 #include "games/fidwell/fidwell.h"
+#include "games/gleddon/gleddon.h"
 #include "games/harnaby/harnaby.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
@@ -29,6 +30,7 @@ std::span<const GameCode> AllGames() {
       {"pindrel", pellimar::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
+      {"brindlow", gleddon::AddComponents},
       {"mabrith", venthorp::AddComponents},
       {"gavrosse", wendrill::AddComponents},
       {"zelbrin", fidwell::AddComponents},
