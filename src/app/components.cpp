@@ -9,6 +9,7 @@
 #include "games/drosk/drosk.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
+#include "games/prellick/prellick.h"
 #include "games/torvel/torvel.h"
 #include "menu/components.h"
 #include "rooms/components.h"
@@ -25,6 +26,7 @@ std::span<const GameCode> AllGames() {
       {"pindrel", pellimar::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
+      {"yabbern", prellick::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
