@@ -43,7 +43,9 @@ const ComponentTable& AllComponents() {
     AddStandInComponents(table);
     AddUiComponents(table);
     AddMenuComponents(table);
-    for (const GameCode& game : AllGames()) game.addComponents(table);
+    for (const GameCode& game : AllGames()) {
+      table.AddOwned(std::string(game.projectName) + "'s code", game.addComponents);
+    }
     return table;
   }();
   return all;

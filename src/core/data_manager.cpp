@@ -67,7 +67,34 @@ void DataManager::Load() {
   });
   flagStatus =
       LoadList<LogicStatus>(SAVE_KEY_FLAG_STATUS, FlagCount, [](LogicStatus, auto&) { return true; });
+  MakeBarAgree();
   Changed.Raise();
+}
+
+// A save that disagrees with itself would leave an item neither in the bar nor in the world. What lies in a
+// slot is carried; what is carried gets a free slot, or, when there is none, lies in the world again.
+void DataManager::MakeBarAgree() {
+  bool changed = false;
+  for (const ItemTypes item : belongingItems) {
+    if (item != ItemTypes::None && getItemStatus(item) != ItemStatus::Belonging) {
+      itemStatus.at(static_cast<int>(item)) = ItemStatus::Belonging;
+      changed = true;
+    }
+  }
+  for (std::size_t number = 0; number < itemStatus.size(); ++number) {
+    const ItemTypes item{static_cast<int>(number)};
+    if (itemStatus[number] != ItemStatus::Belonging || std::ranges::count(belongingItems, item) > 0) continue;
+    const auto free = std::ranges::find(belongingItems, ItemTypes::None);
+    if (free == belongingItems.end()) {
+      itemStatus[number] = ItemStatus::None;
+    } else {
+      *free = item;
+    }
+    changed = true;
+  }
+  if (!changed) return;
+  LogWarning("The bar and the items of {} disagreed; each carried item is in the bar now.", GameFile());
+  Save();
 }
 
 void DataManager::Save() {

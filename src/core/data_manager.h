@@ -60,6 +60,7 @@ class DataManager final : public SceneSingleton<DataManager> {
 
  private:
   void OnStart() override;
+  void MakeBarAgree();
   ItemStatus getItemStatus(ItemTypes type) const;
   void RemoveScreenshotFile();
 

@@ -1,5 +1,7 @@
 #include "core/item_manager.h"
 
+#include <algorithm>
+
 #include "core/asset_manager.h"
 #include "core/data_manager.h"
 #include "core/game_manager.h"
@@ -64,6 +66,29 @@ void ItemManager::RemoveItem(ItemTypes type) {
   DataManager::Instance().SaveBelongingItem(slot, ItemTypes::None);
   DataManager::Instance().SaveItemStatus(type, ItemStatus::Used);
   itemButtons[slot]->SetItem(ItemTypes::None);
+}
+
+bool ItemManager::HasRoom(std::initializer_list<ItemTypes> coming,
+                          std::initializer_list<ItemTypes> leaving) const {
+  std::vector<ItemTypes> after;
+  for (const ItemButton* button : itemButtons) {
+    const ItemTypes item = button->GetItemType();
+    if (item != ItemTypes::None && std::ranges::count(leaving, item) == 0) after.push_back(item);
+  }
+  for (const ItemTypes item : coming) {
+    if (IsRealItem(item) && std::ranges::count(after, item) == 0) after.push_back(item);
+  }
+  return after.size() <= MAX_ITEM_NUM;
+}
+
+bool ItemManager::Exchange(std::initializer_list<ItemTypes> coming,
+                           std::initializer_list<ItemTypes> leaving) {
+  if (!HasRoom(coming, leaving)) return false;
+  for (const ItemTypes item : leaving) RemoveItem(item);
+  for (const ItemTypes item : coming) {
+    if (IsRealItem(item)) AddItem(item);
+  }
+  return true;
 }
 
 ItemTypes ItemManager::GetSelectedItem() const {

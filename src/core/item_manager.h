@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/progress_types.h"
@@ -46,6 +47,12 @@ class ItemManager final : public SceneSingleton<ItemManager> {
   void RemoveItem(ItemTypes type);
   bool HaveItem(ItemTypes type) const { return SlotOf(type) >= 0; }
   bool IsFull() const { return SlotOf(ItemTypes::None) < 0; }
+  // Whether what comes fits in the six slots once what leaves has gone. A carried item needs no slot, one
+  // that is not carried frees none, and None is no item.
+  bool HasRoom(std::initializer_list<ItemTypes> coming, std::initializer_list<ItemTypes> leaving = {}) const;
+  // What leaves goes, Used, and what comes takes the first free slots; or, when it does not fit, nothing
+  // changes. Every step that gives items back uses this, and plays no sound and no frames when it fails.
+  bool Exchange(std::initializer_list<ItemTypes> coming, std::initializer_list<ItemTypes> leaving = {});
   // An item that is open in the zoomed view is not selected.
   ItemTypes GetSelectedItem() const;
   void SelectItem(ItemButton& selectedButton);

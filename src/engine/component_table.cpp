@@ -1,6 +1,7 @@
 #include "engine/component_table.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -11,8 +12,16 @@ namespace brockwen {
 
 void ComponentTable::Add(const std::string& name, Factory factory) {
   if (!factories.emplace(name, factory).second) {
-    throw std::logic_error("Two component types are named " + name + "; rename one of them.");
+    throw std::logic_error("Two component types are named " + name + ", one in " + owners[name] +
+                           " and one in " + owner + "; rename one of them.");
   }
+  owners[name] = owner;
+}
+
+void ComponentTable::AddOwned(const std::string& newOwner, void (*add)(ComponentTable&)) {
+  const std::string shared = std::exchange(owner, newOwner);
+  add(*this);
+  owner = shared;
 }
 
 void AddEngineComponents(ComponentTable& table) {

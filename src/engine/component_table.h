@@ -19,6 +19,9 @@ class ComponentTable final {
     (Add(NameOf(typeid(Types)), &Make<Types>), ...);
   }
 
+  // Adds what `add` adds, as the owner's, so that a clash names both owners.
+  void AddOwned(const std::string& owner, void (*add)(ComponentTable&));
+
   const std::map<std::string, Factory>& Factories() const { return factories; }
 
  private:
@@ -30,6 +33,8 @@ class ComponentTable final {
   }
 
   std::map<std::string, Factory> factories;
+  std::map<std::string, std::string> owners;
+  std::string owner = "the shared code";
 };
 
 void AddEngineComponents(ComponentTable& table);

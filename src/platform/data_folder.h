@@ -16,7 +16,9 @@ bool IsPlainFileName(std::string_view name);
 // so nothing outside the folder can be reached through it. Failures throw std::system_error.
 class DataFolder final {
  public:
-  DataFolder(std::filesystem::path path, Disk& disk) : path(std::move(path)), disk(disk) {}
+  DataFolder(std::filesystem::path path, Disk& disk) : path(std::move(path)), disk(disk) {
+    RemoveLeftovers(this->path);
+  }
 
   // The files whose name contains the text, sorted.
   std::vector<std::string> List(std::string_view containing) const;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,22 +30,43 @@ class Descriptor final {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t limit) {
+  // Without blocking, so that a pipe in the file's place cannot hold the program up.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.number < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     ThrowErrno("open", path);
   }
+  struct stat status {};
+  if (fstat(file.number, &status) != 0) ThrowErrno("look at", path);
+  if (!S_ISREG(status.st_mode)) {
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                            fmt::format("{} is no plain file", path.string()));
+  }
+  const auto tooLarge = [&] {
+    return std::system_error(std::make_error_code(std::errc::file_too_large),
+                             fmt::format("{} holds more than {} bytes", path.string(), limit));
+  };
+  if (static_cast<std::size_t>(status.st_size) > limit) throw tooLarge();
   std::string bytes;
   char block[1 << 16];
   while (const long count = read(file.number, block, sizeof block)) {
     if (count > 0) {
       bytes.append(block, count);
+      if (bytes.size() > limit) throw tooLarge();
     } else if (errno != EINTR) {
       ThrowErrno("read", path);
     }
   }
   return bytes;
+}
+
+void RemoveLeftovers(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename();
+    if (name.ends_with(".new") && !entry.is_directory(error)) std::filesystem::remove(entry.path(), error);
+  }
 }
 
 void Disk::Replace(const std::filesystem::path& path, std::string_view bytes) {
@@ -70,8 +92,9 @@ void Disk::Replace(const std::filesystem::path& path, std::string_view bytes) {
   }
 }
 
+// Always a new file: a link or anything else planted under its name is refused, never followed.
 int Disk::Open(const std::filesystem::path& path) {
-  return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 long Disk::Write(int file, std::string_view bytes) { return write(file, bytes.data(), bytes.size()); }

@@ -7,8 +7,10 @@
 
 namespace brockwen {
 
-// The whole file, or nothing when there is none. Throws std::system_error when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// The whole file, or nothing when there is none. Throws std::system_error when it cannot be read, with
+// errc::invalid_argument when it is no plain file (a folder, a pipe, a device, or a link to one) and with
+// errc::file_too_large when it holds more than `limit` bytes; neither ever blocks or fills the memory.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t limit = 64 << 20);
 
 // Writes whole files so that a crash or a full disk leaves the old one or the new one, never a mixture.
 class Disk {
@@ -25,6 +27,10 @@ class Disk {
   virtual int Sync(int file);
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 };
+
+// Removes what writes that were cut short left beside the folder's files. For the start, before anything
+// writes.
+void RemoveLeftovers(const std::filesystem::path& folder);
 
 // For files that need not outlast a power cut.
 class UnsyncedDisk final : public Disk {

@@ -7,17 +7,19 @@
 namespace brockwen {
 namespace {
 
-// A damaged archive may claim any size.
+// A damaged or hostile archive may claim any size, and is refused by its directory before anything is read.
+// The largest game's package is a few tens of megabytes.
 constexpr zip_uint64_t LargestEntry = 32 << 20;
+constexpr zip_uint64_t LargestWhole = 256 << 20;
 
 class ZipPackage final : public Package {
  public:
-  explicit ZipPackage(const std::filesystem::path& path) {
-    Open(zip_source_file_create(path.c_str(), 0, -1, nullptr));
+  ZipPackage(const std::filesystem::path& path, Check check) {
+    Open(zip_source_file_create(path.c_str(), 0, -1, nullptr), check);
   }
 
   explicit ZipPackage(std::string archiveBytes) : bytes(std::move(archiveBytes)) {
-    Open(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
+    Open(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), Check::EveryEntry);
   }
 
   bool Has(const std::string& entry) override {
@@ -30,7 +32,7 @@ class ZipPackage final : public Package {
   }
 
  private:
-  void Open(zip_source_t* opened) {
+  void Open(zip_source_t* opened, Check check) {
     Handle<zip_source_t, zip_source_free> source(opened);
     if (!source) throw PackageError("the package cannot be opened");
     zip_error_t error;
@@ -43,6 +45,17 @@ class ZipPackage final : public Package {
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count <= 0) throw PackageError("the package is empty");
+    zip_uint64_t whole = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+      zip_stat_t status;
+      if (zip_stat_index(archive.get(), index, 0, &status) != 0 || !(status.valid & ZIP_STAT_SIZE)) {
+        throw PackageError("an entry of the package is damaged");
+      }
+      if (status.size > LargestEntry || (whole += status.size) > LargestWhole) {
+        throw PackageError("the package claims to unpack to more than a game can hold");
+      }
+    }
+    if (check == Check::DirectoryOnly) return;
     for (zip_int64_t index = 0; index < count; ++index) {
       if (!ReadAt(index)) throw PackageError("an entry of the package is damaged");
     }
@@ -80,8 +93,8 @@ class MemoryPackage final : public Package {
 
 }  // namespace
 
-std::shared_ptr<Package> Package::OpenZipFile(const std::filesystem::path& path) {
-  return std::make_shared<ZipPackage>(path);
+std::shared_ptr<Package> Package::OpenZipFile(const std::filesystem::path& path, Check check) {
+  return std::make_shared<ZipPackage>(path, check);
 }
 
 std::shared_ptr<Package> Package::OpenZipBytes(std::string bytes) {

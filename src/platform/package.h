@@ -25,8 +25,13 @@ class Package : public std::enable_shared_from_this<Package> {
   static std::string TextEntry(const std::string& name) { return "texts/" + name + ".txt"; }
   static std::string SoundEntry(const std::string& name) { return "sounds/" + name + ".wav"; }
 
-  // A zip archive, read in place. Both throw PackageError when it is cut short or damaged.
-  static std::shared_ptr<Package> OpenZipFile(const std::filesystem::path& path);
+  // How much of an archive is looked at as it is opened. Its directory is always measured against a budget,
+  // before anything is unpacked; every entry is read once, to find damage, unless it was read before.
+  enum class Check { EveryEntry, DirectoryOnly };
+
+  // A zip archive, read in place. Both throw PackageError when it is cut short, damaged or too large.
+  static std::shared_ptr<Package> OpenZipFile(const std::filesystem::path& path,
+                                              Check check = Check::EveryEntry);
   static std::shared_ptr<Package> OpenZipBytes(std::string bytes);
   static std::shared_ptr<Package> Holding(Entries entries);
 

@@ -29,8 +29,20 @@ FetchResult Classify(CURLcode code) {
   }
 }
 
-std::size_t Append(char* data, std::size_t, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, count);
+struct Body {
+  std::string bytes;
+  std::size_t limit;
+  bool tooLarge = false;
+};
+
+// Refusing the bytes ends the transfer.
+std::size_t Append(char* data, std::size_t, std::size_t count, void* into) {
+  Body& body = *static_cast<Body*>(into);
+  if (body.bytes.size() + count > body.limit) {
+    body.tooLarge = true;
+    return 0;
+  }
+  body.bytes.append(data, count);
   return count;
 }
 
@@ -38,8 +50,7 @@ int Cancelled(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<std::stop_token*>(stop)->stop_requested();
 }
 
-FetchOutcome Transfer(const std::string& address, double timeoutSeconds, std::stop_token stop,
-                      std::string& body) {
+FetchOutcome Transfer(const std::string& address, double timeoutSeconds, std::stop_token stop, Body& body) {
   const Handle<CURL, curl_easy_cleanup> curl(curl_easy_init());
   if (!curl) return {FetchResult::ConnectionError, "no transfer could be started", nullptr};
   char error[CURL_ERROR_SIZE] = "";
@@ -60,16 +71,46 @@ FetchOutcome Transfer(const std::string& address, double timeoutSeconds, std::st
   curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, Cancelled);
   curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &stop);
 
+  curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(body.limit));
+
   const CURLcode code = curl_easy_perform(curl.get());
   if (code == CURLE_OK) return {};
+  if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    return {FetchResult::DataProcessingError, fmt::format("the answer is larger than {} bytes", body.limit),
+            nullptr};
+  }
   return {Classify(code), *error ? error : curl_easy_strerror(code), nullptr};
 }
 
-std::shared_ptr<Package> OpenCached(const fs::path& path) {
+}  // namespace
+
+// What identifies a file's bytes well enough to read them once: a changed file has another size or time.
+std::string PackageFetcher::Stamp(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  const auto time = fs::last_write_time(path, error);
+  return error ? "" : fmt::format("{}:{}:{}", path.string(), size, time.time_since_epoch().count());
+}
+
+std::shared_ptr<Package> PackageFetcher::OpenChecked(const fs::path& path) {
+  const std::string stamp = Stamp(path);
+  bool known;
+  {
+    const std::scoped_lock lock(mutex);
+    known = !stamp.empty() && checked.contains(stamp);
+  }
+  auto package =
+      Package::OpenZipFile(path, known ? Package::Check::DirectoryOnly : Package::Check::EveryEntry);
+  const std::scoped_lock lock(mutex);
+  if (!stamp.empty()) checked.insert(stamp);
+  return package;
+}
+
+std::shared_ptr<Package> PackageFetcher::OpenCached(const fs::path& path) {
   std::error_code ignored;
   if (!fs::exists(path, ignored)) return nullptr;
   try {
-    return Package::OpenZipFile(path);
+    return OpenChecked(path);
   } catch (const PackageError& error) {
     LogWarning("The cached package {} is thrown away: {}", path.string(), error.what());
     fs::remove(path, ignored);
@@ -78,18 +119,18 @@ std::shared_ptr<Package> OpenCached(const fs::path& path) {
 }
 
 // `cached` lies in a folder that holds nothing but versions of this address.
-FetchOutcome Download(const std::string& address, const fs::path& cached, double timeoutSeconds,
-                      std::stop_token stop) {
+FetchOutcome PackageFetcher::Download(const std::string& address, const fs::path& cached,
+                                      double timeoutSeconds, std::stop_token stop) {
   FetchOutcome outcome;
   if ((outcome.package = OpenCached(cached))) return outcome;
 
-  std::string body;
+  Body body{.bytes = {}, .limit = largestPackage};
   outcome = Transfer(address, timeoutSeconds, stop, body);
   if (outcome.result != FetchResult::Success) return outcome;
   try {
-    outcome.package = Package::OpenZipBytes(body);
+    outcome.package = Package::OpenZipBytes(body.bytes);
     fs::remove_all(cached.parent_path());
-    Disk().Replace(cached, body);
+    Disk().Replace(cached, body.bytes);
     if (auto onDisk = OpenCached(cached)) outcome.package = std::move(onDisk);
   } catch (const PackageError& error) {
     return {FetchResult::DataProcessingError, error.what(), nullptr};
@@ -99,18 +140,16 @@ FetchOutcome Download(const std::string& address, const fs::path& cached, double
   return outcome;
 }
 
-FetchOutcome OpenLocal(const fs::path& path) {
+FetchOutcome PackageFetcher::OpenLocal(const fs::path& path) {
   if (std::error_code ignored; !fs::is_regular_file(path, ignored)) {
     return {FetchResult::ConnectionError, "no such file", nullptr};
   }
   try {
-    return {FetchResult::Success, "", Package::OpenZipFile(path)};
+    return {FetchResult::Success, "", OpenChecked(path)};
   } catch (const PackageError& error) {
     return {FetchResult::DataProcessingError, error.what(), nullptr};
   }
 }
-
-}  // namespace
 
 std::string_view NameOf(FetchResult result) {
   constexpr std::string_view Names[] = {"Success", "ConnectionError", "ProtocolError", "DataProcessingError",
@@ -118,23 +157,23 @@ std::string_view NameOf(FetchResult result) {
   return Names[static_cast<int>(result)];
 }
 
-PackageFetcher::PackageFetcher(fs::path programFolder, fs::path cacheFolder, std::function<void()> wake)
+PackageFetcher::PackageFetcher(fs::path programFolder, fs::path cacheFolder, std::function<void()> wake,
+                               std::size_t largestPackage)
     : programFolder(std::move(programFolder)),
       cacheFolder(std::move(cacheFolder) / "packages"),
-      wake(std::move(wake)) {}
+      wake(std::move(wake)),
+      largestPackage(largestPackage) {}
 
 std::unique_ptr<PackageRequest> PackageFetcher::Fetch(const std::string& address, std::uint32_t version,
                                                       double timeoutSeconds) {
   auto request = std::make_unique<PackageRequest>();
-  if (!IsWebAddress(address)) {
-    request->outcome = OpenLocal(programFolder / address);
-    request->done = true;
-    return request;
-  }
   ++running;
-  const fs::path cached = cacheFolder / Digest(address) / fmt::format("{}.zip", version);
+  const bool web = IsWebAddress(address);
+  const fs::path path =
+      web ? cacheFolder / Digest(address) / fmt::format("{}.zip", version) : programFolder / address;
+  // Off the main thread, for even a local package is read whole the first time.
   request->worker = std::jthread([=, this, request = request.get()](std::stop_token stop) {
-    request->outcome = Download(address, cached, timeoutSeconds, stop);
+    request->outcome = web ? Download(address, path, timeoutSeconds, stop) : OpenLocal(path);
     request->done = true;
     --running;
     wake();

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -40,12 +42,16 @@ class PackageRequest final {
 
 class PackageFetcher final {
  public:
+  // Well above the largest game's package. A download that grows past it ends as a failure.
+  static constexpr std::size_t LargestPackage = 256 << 20;
+
   // `wake` is called, from another thread, when a request is done.
   PackageFetcher(std::filesystem::path programFolder, std::filesystem::path cacheFolder,
-                 std::function<void()> wake);
+                 std::function<void()> wake, std::size_t largestPackage = LargestPackage);
 
-  // An http(s) address is fetched in the background, through a cache keyed by address and version. Any other
-  // is a path from the program's folder, read in place and never cached.
+  // An http(s) address is fetched, through a cache keyed by address and version. Any other is a path from the
+  // program's folder, read in place and never cached. Either is opened in the background, and a file's
+  // entries are read through once for damage, the first time that it is opened.
   std::unique_ptr<PackageRequest> Fetch(const std::string& address, std::uint32_t version,
                                         double timeoutSeconds);
 
@@ -55,10 +61,20 @@ class PackageFetcher final {
   bool IsBusy() const { return running > 0; }
 
  private:
+  static std::string Stamp(const std::filesystem::path& path);
+  std::shared_ptr<Package> OpenChecked(const std::filesystem::path& path);
+  std::shared_ptr<Package> OpenCached(const std::filesystem::path& path);
+  FetchOutcome Download(const std::string& address, const std::filesystem::path& cached,
+                        double timeoutSeconds, std::stop_token stop);
+  FetchOutcome OpenLocal(const std::filesystem::path& path);
+
   std::filesystem::path programFolder;
   std::filesystem::path cacheFolder;
   std::function<void()> wake;
+  std::size_t largestPackage;
   std::atomic<int> running = 0;
+  std::mutex mutex;
+  std::set<std::string> checked;  // The stamps of files that have been read whole.
 };
 
 }  // namespace brockwen

@@ -33,13 +33,44 @@ bool Holds(const json& value) {
   }
 }
 
-void SetAside(const std::filesystem::path& path) {
+// A save is two levels deep; the library's parser and writer recurse, so depth is bounded before either runs.
+constexpr std::size_t MostSaveBytes = 1 << 20;
+constexpr int DeepestSave = 16;
+
+bool WithinDepth(std::string_view text, int deepest) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if ((c == '[' || c == '{') && ++depth > deepest) {
+      return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+// Keeps a damaged file for whoever wants to look at it, and starts afresh. Where it cannot be moved, the game
+// goes on in memory.
+void SetAside(const std::filesystem::path& path, std::string_view why) {
   std::filesystem::path aside;
   for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", path.string(), number);
   }
-  std::filesystem::rename(path, aside);
-  LogError("The save file {} cannot be parsed; it is kept as {}.", path.string(), aside.filename().string());
+  std::error_code error;
+  std::filesystem::rename(path, aside, error);
+  if (error) {
+    LogError("The save file {} {}, and cannot be set aside ({}); the game goes on without it.", path.string(),
+             why, error.message());
+  } else {
+    LogError("The save file {} {}; it is kept as {}.", path.string(), why, aside.filename().string());
+  }
 }
 
 }  // namespace
@@ -50,7 +81,9 @@ struct SaveLibrary::File {
   bool unwritten = false;
 };
 
-SaveLibrary::SaveLibrary(std::filesystem::path folder, Disk& disk) : folder(std::move(folder)), disk(disk) {}
+SaveLibrary::SaveLibrary(std::filesystem::path folder, Disk& disk) : folder(std::move(folder)), disk(disk) {
+  RemoveLeftovers(this->folder);
+}
 
 SaveLibrary::~SaveLibrary() = default;
 
@@ -62,16 +95,23 @@ SaveLibrary::File& SaveLibrary::Open(const std::string& fileName) {
   auto file = std::make_unique<File>();
   file->path = folder / (fileName + ".json");
   try {
-    if (const auto text = ReadFile(file->path)) {
-      json values = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (const auto text = ReadFile(file->path, MostSaveBytes)) {
+      json values = WithinDepth(*text, DeepestSave) ? json::parse(*text, nullptr, /*allow_exceptions=*/false)
+                                                    : json(json::value_t::discarded);
       if (values.is_object()) {
         file->values = std::move(values);
       } else {
-        SetAside(file->path);
+        SetAside(file->path, "cannot be parsed");
       }
     }
   } catch (const std::system_error& error) {
-    throw SaveError(error.what());
+    if (error.code() == std::errc::file_too_large || error.code() == std::errc::invalid_argument) {
+      SetAside(file->path, "is too large or no plain file");
+    } else {
+      // The player is not shut out: the game starts afresh in memory, and each save tries the disk again.
+      LogError("The save file {} cannot be read ({}); the game goes on without it.", file->path.string(),
+               error.code().message());
+    }
   }
   return *(files[fileName] = std::move(file));
 }

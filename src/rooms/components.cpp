@@ -20,6 +20,7 @@ void AddRoomComponents(ComponentTable& table) {
             UseAndLogicRoom, FlagAfterUseRoom, EventAfterUseRoom>();
   table.Add<GetAfterUseRoom, UseAfterGetManager, UseAfterUseRoom>();
   table.Add<MoveAfterLogicRoom, LogicMultiRoom, LogicSingleRoom, MoveAfterOrderLogicRoom>();
+  table.Add<GetAfterOrderLockRoom, SelfCheckingOrderLockRoom>();
   table.Add<MoveAfterAnimeRoom, MoveAfterUseRoom, MoveAfterUseAfterTalkRoom, DoorAfterLogicRoom,
             DoorAfterUseRoom, DoorAfterUseRoom2Manager>();
   table.Add<AnimeAfterTapRoom, AnimeAfterTapRoomNew, AnimeRoomManager, NoChangeRoom>();

@@ -82,4 +82,97 @@ void MoveAfterOrderLogicRoom::TapOrderAnswerButton(EventButton&) {
   Animate(correctAnimeParams, inputUI);
 }
 
+void OrderLockRoom::Read(Settings& settings) {
+  settings.Required("logicFlag", logicFlag);
+  settings.Required("defaultImage", defaultImage);
+  lock.Read(settings);
+  gate.Read(settings);
+  settings.Optional("orderAnswerButton", orderAnswerButton);
+  settings.Optional("correctAnimeParam", correctAnimeParam);
+  settings.Optional("inputUI", inputUI);
+  settings.Optional("correctSound", correctSound);
+  settings.Optional("incorrectSound", incorrectSound);
+}
+
+void OrderLockRoom::OnActivate() {
+  UpdateScreen();
+  for (OrderLogicButton* button : lock.orderButtons) {
+    KeepWhileShown(button->Clicked.Subscribe([this](OrderButtonTypes type) { TapOrderButton(type); }));
+  }
+  AddClickHandler(orderAnswerButton, &OrderLockRoom::TapOrderAnswerButton);
+}
+
+void OrderLockRoom::UpdateScreen() {
+  SetPicture(defaultImage);
+  const bool solved = Clear(logicFlag);
+  if (!solved) lock.ShowLamps();
+  SetShown(inputUI, !solved);
+}
+
+void OrderLockRoom::TapOrderButton(OrderButtonTypes type) {
+  lock.Press(type);
+  UpdateScreen();
+}
+
+void OrderLockRoom::TapOrderAnswerButton(EventButton&) { Judge(); }
+
+void OrderLockRoom::Judge() {
+  if (!gate.IsOpen() || !lock.IsRight()) {
+    SoundManager::Play(incorrectSound);
+    lock.inputs.clear();
+    UpdateScreen();
+    return;
+  }
+  SoundManager::Play(correctSound);
+  lock.inputs.clear();
+  DataManager::Instance().SaveFlagStatus(logicFlag, LogicStatus::Clear);
+  OnSolved();
+  Animate(correctAnimeParam);
+}
+
+void GetAfterOrderLockRoom::Read(Settings& settings) {
+  OrderLockRoom::Read(settings);
+  settings.Required("getParam", getParam);
+  settings.RequireFields("getParam", {"BeforeSpriteName", "AfterSpriteName", "GetButton"});
+}
+
+void GetAfterOrderLockRoom::OnActivate() {
+  OrderLockRoom::OnActivate();
+  AddClickHandler(getParam.GetButton, &GetAfterOrderLockRoom::GetItem);
+}
+
+void GetAfterOrderLockRoom::UpdateScreen() {
+  OrderLockRoom::UpdateScreen();
+  const bool solved = Clear(logicFlag);
+  if (solved) SetPicture(Done(getParam) ? getParam.AfterSpriteName : getParam.BeforeSpriteName);
+  SetShown(getParam.GetButton, solved && !Done(getParam));
+}
+
+void SelfCheckingOrderLockRoom::Read(Settings& settings) {
+  OrderLockRoom::Read(settings);
+  settings.Optional("destinationRoom", destinationRoom);
+  settings.Check(
+      "orderAnswerButton", [this] { return orderAnswerButton == nullptr; },
+      "this lock tries its order at the last press, and has no answer button");
+}
+
+void SelfCheckingOrderLockRoom::UpdateScreen() {
+  OrderLockRoom::UpdateScreen();
+  if (destinationRoom) {
+    lock.ShowLamps();
+    SetShown(inputUI, true);
+  }
+}
+
+void SelfCheckingOrderLockRoom::TapOrderButton(OrderButtonTypes type) {
+  lock.Press(type);
+  if (lock.inputs.size() < lock.answers.size()) return UpdateScreen();
+  Judge();
+}
+
+void SelfCheckingOrderLockRoom::OnAnimeEnd() {
+  if (destinationRoom) return MoveTo(destinationRoom);
+  UpdateScreen();
+}
+
 }  // namespace brockwen

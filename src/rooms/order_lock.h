@@ -44,4 +44,56 @@ class MoveAfterOrderLogicRoom : public BaseRoom {
   Room* destinationRoom = nullptr;
 };
 
+// An order lock that stays in its view: what it opens lies there too, an item to take or a place to use one.
+// It keeps its presses while the player walks about, as long as the scene is loaded, and forgets them once
+// solved, so that after a start over the answer button does not open it at the first tap. Derive from it
+// for what it opens, and hand that out in OnSolved, before the frames play.
+class OrderLockRoom : public BaseRoom {
+ protected:
+  void Read(Settings& settings) override;
+  void OnActivate() override;
+  // The picture `defaultImage` and the lamps while it is shut; `inputUI` shows exactly then.
+  void UpdateScreen() override;
+  void OnAnimeStart() override { SetShown(inputUI, false); }
+  virtual void TapOrderButton(OrderButtonTypes type);
+  virtual void TapOrderAnswerButton(EventButton& eventButton);
+  // The flag is saved Clear already; the frames follow.
+  virtual void OnSolved() {}
+  // The right order, with the gate open, solves it; any other plays `incorrectSound` and starts again.
+  void Judge();
+
+  LogicFlags logicFlag = LogicFlags::None;
+  SpriteName defaultImage;
+  OrderLock lock;
+  LockGate gate;
+  EventButton* orderAnswerButton = nullptr;
+  AnimeParam correctAnimeParam;
+  SceneObject* inputUI = nullptr;
+  SoundName correctSound{"correct"};
+  SoundName incorrectSound{"incorrect"};
+};
+
+// Once solved, an item to take where the lock was.
+class GetAfterOrderLockRoom : public OrderLockRoom {
+ protected:
+  void Read(Settings& settings) override;
+  void OnActivate() override;
+  void UpdateScreen() override;
+  virtual void GetItem(EventButton& eventButton) { ClickGetButton(getParam, eventButton); }
+
+  GetParam getParam;
+};
+
+// An order lock without an answer button: the press that lights the last lamp tries the order at once.
+// With a `destinationRoom` it leads there after its frames, and stays open to be solved again.
+class SelfCheckingOrderLockRoom : public OrderLockRoom {
+ protected:
+  void Read(Settings& settings) override;
+  void UpdateScreen() override;
+  void TapOrderButton(OrderButtonTypes type) override;
+  void OnAnimeEnd() override;
+
+  Room* destinationRoom = nullptr;
+};
+
 }  // namespace brockwen

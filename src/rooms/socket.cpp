@@ -14,20 +14,12 @@ ItemTypes ItemInSocket(LogicFlags socket) {
 
 bool TapSocket(LogicFlags socket, std::span<const ItemTypes> fitting) {
   DataManager& data = DataManager::Instance();
-  ItemManager& bar = ItemManager::Instance();
   const ItemTypes lying = ItemInSocket(socket);
-  const ItemTypes selected = bar.GetSelectedItem();
+  const ItemTypes selected = ItemManager::Instance().GetSelectedItem();
   const bool lays = selected != ItemTypes::Item001 && std::ranges::count(fitting, selected) > 0;
   if (!lays && data.GetFlagStatus(socket) == LogicStatus::None) return false;
-
-  if (lying != ItemTypes::None) {
-    if (bar.IsFull() && !lays) return false;
-    // In a full bar the lying item needs the very slot that the selected one leaves.
-    if (bar.IsFull()) bar.RemoveItem(selected);
-    bar.AddItem(lying);
-  }
+  if (!ItemManager::Instance().Exchange({lying}, {lays ? selected : ItemTypes::None})) return false;
   data.SaveFlagStatus(socket, lays ? static_cast<LogicStatus>(selected) : LogicStatus::None);
-  if (lays) bar.RemoveItem(selected);
   return true;
 }
 

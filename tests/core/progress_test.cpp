@@ -34,6 +34,50 @@ TEST(ItemBar, KeepsItsGapsAcrossARestartAndRefusesASeventhItem) {
   EXPECT_FALSE(DataManager::Instance().GotItem(game.player.Item("gem")));
 }
 
+TEST(ItemBar, ExchangesItemsOnlyWhenAllThatComesFitsAndElseChangesNothing) {
+  struct Case {
+    std::vector<const char*> carried;
+    std::vector<const char*> coming;
+    std::vector<const char*> leaving;
+    bool fits;
+    const char* after;
+  };
+  const Case cases[] = {
+      {{"key", "saw"}, {"gem", "bell"}, {"saw"}, true, "key gem bell"},
+      {{"key", "saw", "apple", "pear", "plum", "gem"}, {"bell"}, {}, false, "key saw apple pear plum gem"},
+      {{"key", "saw", "apple", "pear", "plum", "gem"},
+       {"bell"},
+       {"plum"},
+       true,
+       "key saw apple pear bell gem"},
+      {{"key", "saw", "apple", "pear", "plum"}, {"gem", "bell"}, {}, false, "key saw apple pear plum"},
+      {{"key", "saw", "apple", "pear", "plum"}, {"gem", "bell"}, {"coin"}, false, "key saw apple pear plum"},
+      {{"key", "saw", "apple", "pear", "plum", "gem"}, {"key"}, {}, true, "key saw apple pear plum gem"},
+  };
+  for (const Case& each : cases) {
+    StartedGame game(OneRoom);
+    for (const char* item : each.carried) game.Give({item});
+    const auto items = [&](const std::vector<const char*>& names) {
+      std::vector<ItemTypes> found;
+      for (const char* name : names) found.push_back(game.player.Item(name));
+      return found;
+    };
+    const std::vector<ItemTypes> coming = items(each.coming);
+    const std::vector<ItemTypes> leaving = items(each.leaving);
+    const auto list = [](const std::vector<ItemTypes>& v, std::size_t i) {
+      return i < v.size() ? v[i] : None;
+    };
+    ItemManager& bar = ItemManager::Instance();
+    EXPECT_EQ(bar.Exchange({list(coming, 0), list(coming, 1)}, {list(leaving, 0)}), each.fits) << each.after;
+    game.player.Settle();
+    game.Run(std::string("expect bar ") + each.after);
+    EXPECT_THAT(game.player.log.Take(LogLevel::Error), IsEmpty());
+    if (!each.fits) {
+      EXPECT_FALSE(DataManager::Instance().GotItem(coming.back()));
+    }
+  }
+}
+
 TEST(ItemBar, TapsSelectOpenAndCloseAndAnOpenItemStaysOpenForAJoin) {
   StartedGame game(OneRoom);
   game.Give({"key", "saw", "apple"});
@@ -86,6 +130,40 @@ TEST(Progress, ADamagedSaveKeepsWhatIsSound) {
   data.SaveFlagStatus(LogicFlags{199}, LogicStatus::Clear);
   EXPECT_THAT(SaveFileManager::Load("flag_status", "ruvenna", std::vector<LogicStatus>()), SizeIs(200));
   EXPECT_THAT(player.log.Take(LogLevel::Error), IsEmpty());
+}
+
+TEST(Progress, ASaveWhoseBarDisagreesWithItsItemsIsMadeToAgreeInThePlayersFavour) {
+  struct Case {
+    const char* bar;
+    const char* statuses;
+    std::vector<const char*> expected;
+  };
+  // key is Item002, saw Item003, apple Item004; 1 is carried, 2 used.
+  const Case cases[] = {
+      {"[1, -1, -1, -1, -1, -1]", "[0, 2, 0]", {"key"}},          // in a slot, but used
+      {"[-1, -1, -1, -1, -1, -1]", "[0, 1, 1]", {"key", "saw"}},  // carried, in no slot
+      {"[3, 4, 5, 6, 7, 8]",
+       "[0, 1, 0, 1, 1, 1, 1, 1, 1]",
+       {"apple", "pear", "plum", "gem", "bell", "Item009"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.bar);
+    const TestGame game(OneRoom);
+    Player player(game.Setup());
+    UnsyncedDisk().Replace(
+        player.DataFolders().data / "saves/ruvenna.json",
+        fmt::format(
+            R"({{"is_data_created": true, "item_belonging": {}, "item_status": {}, "flag_status": []}})",
+            each.bar, each.statuses));
+    player.Enter(TestGame::Project);
+    player.Tap("continue");
+    EXPECT_THAT(player.Bar(), testing::ElementsAreArray(each.expected));
+    for (int number = 0; number < 10; ++number) {
+      const auto item = ItemTypes{number};
+      EXPECT_EQ(DataManager::Instance().BelongItem(item), ItemManager::Instance().HaveItem(item)) << number;
+    }
+    player.log.Take(LogLevel::Warning);
+  }
 }
 
 TEST(Progress, AListedScreenshotThatIsNoPlainNameIsDroppedWithoutTouchingTheDisk) {

@@ -120,9 +120,27 @@ TEST_F(Stage, AnIdleProgramNeitherRunsNorDrawsFrames) {
   EXPECT_EQ(headless.screen.presentedFrames, 2);
 }
 
+namespace first_game {
+class Clock final : public Component {};
+}  // namespace first_game
+namespace second_game {
+class Clock final : public Component {};
+}  // namespace second_game
+
 TEST_F(Stage, ASecondComponentTypeOfOneNameIsRefused) {
   class Spy final : public Component {};
   EXPECT_THROW(table.Add<Spy>(), std::logic_error);
+
+  ComponentTable games;
+  games.AddOwned("the first game", [](ComponentTable& own) { own.Add<first_game::Clock>(); });
+  try {
+    games.AddOwned("the second game", [](ComponentTable& own) { own.Add<second_game::Clock>(); });
+    ADD_FAILURE() << "two classes named Clock";
+  } catch (const std::logic_error& clash) {
+    EXPECT_STREQ(clash.what(),
+                 "Two component types are named Clock, one in the first game and one in the second game; "
+                 "rename one of them.");
+  }
 }
 
 TEST(Sequence, ShowsAnyMomentWhicheverCameBefore) {

@@ -127,24 +127,20 @@ TEST_P(Game, SceneHasTheMenusNamesAndEveryClassOfTheGame) {
 INSTANTIATE_TEST_SUITE_P(All, Game, testing::ValuesIn(Projects()),
                          [](const auto& game) { return game.param; });
 
-// Such a game has no package, so it cannot open; the menu says so and lets the player go on.
+// Such a game has no package, so it cannot open; the menu says so and lets the player go on. The test game's
+// program folder holds no package but its own, so every other stage stands for one whose game is not built,
+// however many games are.
 TEST(UnbuiltGame, EndsInTheErrorDialog) {
-  const std::vector<std::string> built = Projects();
-  Player player;
-  for (const char* project : {"nessaby", "pindrel", "vossel", "tervasso", "brindlow", "mabrith", "gavrosse",
-                              "yabbern", "zelbrin", "ostrevel", "lundrake", "drennick", "corrimac", "quorvel",
-                              "pelterin", "tamsolt", "kulmora", "ruvenna"}) {
-    if (std::ranges::count(built, project) > 0) continue;
-    SCOPED_TRACE(project);
-    player.Tap(player.FindCell(project));
-    EXPECT_THAT(player.log.Take(LogLevel::Warning),
-                testing::ElementsAre(HasSubstr("(1/3)"), HasSubstr("(2/3)"), HasSubstr("(3/3)")));
-    EXPECT_EQ(player.Program().SceneIndex(), 0);
-    EXPECT_NE(player.Program().FindByName("errorDialog"), nullptr);
-    EXPECT_EQ(player.Program().FindByName("loadingDialog"), nullptr);
-    player.Tap("close");
-  }
-  player.Enter(built.front());
+  const TestGame game("Room01: {art: grid.svg}");
+  Player player(game.Setup());
+  player.Tap(player.FindCell("nessaby"));
+  EXPECT_THAT(player.log.Take(LogLevel::Warning),
+              testing::ElementsAre(HasSubstr("(1/3)"), HasSubstr("(2/3)"), HasSubstr("(3/3)")));
+  EXPECT_EQ(player.Program().SceneIndex(), 0);
+  EXPECT_NE(player.Program().FindByName("errorDialog"), nullptr);
+  EXPECT_EQ(player.Program().FindByName("loadingDialog"), nullptr);
+  player.Tap("close");
+  player.Enter(TestGame::Project);
 }
 
 // The key opens the door, but can be wasted on a chest when `keptByChest` is true.

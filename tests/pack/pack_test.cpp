@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/components.h"
+#include "pack/packer.h"
 #include "platform/sdl/surface.h"
+#include "support/folders.h"
 #include "support/test_game.h"
 
 namespace brockwen {
@@ -58,6 +61,10 @@ const Mistake Mistakes[] = {
      "Japanese.txt needs the text 102 too",
      {{"text/Japanese.txt", "101\tあ\n103\tい\n"}}},
     {"",
+     "scene.yaml:5",
+     "stage 18 is also that of",
+     {{"../nessaby/scene.yaml", "title: Nessaby\nstage: 18\n"}}},
+    {"",
      "grid.svg:2",
      "the id \"brass\"",
      {{"art/grid.svg", "<svg viewBox=\"0 0 9 9\">\n<rect fill=\"url(#brass)\"/></svg>"}}},
@@ -96,7 +103,10 @@ Room01:
   art: grid.svg
   frame: [80, 180, 80]
   pictures: {dark: [], lit: [lit], far: [lit-too]}
-  children: {lid: {shows: box}, tap: {over: box, EventButton: {}}}
+  children:
+    lid: {shows: box}
+    tap: {over: box, EventButton: {}}
+    slide: {MoveLogicButton: {targetTransform: slide, movePositions: [^box, size^box]}}
 )";
   const pack::Compiled compiled = TestGame::Compile(scene, {{"art/grid.svg", Wall}});
   Package::Entries entries;
@@ -116,6 +126,8 @@ Room01:
       compiled.scene.dump(),
       HasSubstr(
           R"("at":[0.0,-90.0],"children":[],"components":[{"settings":{},"type":"EventButton"}],"name":"tap","size":[360.0,180.0])"));
+  EXPECT_THAT(compiled.scene.dump(), HasSubstr(R"("movePositions":[["0","-90"],["360","180"]])"))
+      << "the centre of an element, from the object's own, and its size";
 
   // What decides whether a picture is drawn again.
   const auto key = [](const pack::Compiled& from, const char* name) { return from.pictures.at(name).Key(); };
@@ -160,6 +172,124 @@ TEST(Pack, AnElementsBoxIsWhatItPaints) {
         (std::array{box.x, box.y, box.width, box.height}),
         testing::Pointwise(testing::FloatNear(1.5f), {painted.x, painted.y, painted.width, painted.height}));
   }
+}
+
+// The test game's scene, with the hotspots of its zoomed view below it but the first.
+std::string WholeScene(const std::string& itemViewChildren) {
+  return R"(Room01: {art: grid.svg}
+title: Ruvenna
+stage: 18
+colour: "#203040"
+first: Room01
+hints: TestHints
+cover: {art: grid.svg, states: [lit, lit-too]}
+items: {coin: Item001, key: Item002, saw: Item003, apple: Item004, pear: Item005, plum: Item006, bell: Item008}
+itemView:
+  TestItemDialog:
+    {turnButton: turn, cutButton: cut, joinButton: join, meltButton: melt,
+     meltAnimeParams: {SpriteNames: [molten], Duration: 1}}
+  pictures: {molten: {item: plum}}
+  children:
+    melt: {ActionButton: Melt}
+)" + itemViewChildren;
+}
+
+const nlohmann::json* FindObject(const nlohmann::json& object, const std::string& name) {
+  if (object.value("name", "") == name) return &object;
+  for (const nlohmann::json& child : object.at("children")) {
+    if (const nlohmann::json* found = FindObject(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The key lies in a square of 216 units about (500, 350), which the zoomed view shows 540 units wide.
+TEST(Pack, AControlOnAnItemsFaceLiesOverItsElement) {
+  std::string items = R"(<g id="key"><rect x="400" y="300" width="200" height="100"/>
+    <rect id="key-bit" x="560" y="320" width="30" height="40" fill="red"/></g>
+    <rect id="loose" x="0" y="600" width="50" height="50"/>)";
+  for (const char* item : {"coin", "saw", "apple", "pear", "plum", "bell"})
+    items += fmt::format(R"(<rect id="{}" y="500" width="90" height="90"/>)", item);
+  // A whole scene, for the test game's zoomed view has no such controls.
+  const auto compile = [&](const std::string& children) {
+    return TestGame::Compile("", {{"art/items.svg", Svg(items)}, {"scene.yaml", WholeScene(children)}});
+  };
+
+  const pack::Compiled compiled = compile(R"(
+    turn: {over: key-bit, ActionButton: Turn}
+    cut: {over: key-bit, ActionButton: Cut, children: {join: {over: key, ActionButton: Join}}}
+)");
+  const std::pair<const char*, Rect> cases[] = {
+      {"turn", Rect::Around({187.5f, -25}, {75, 100})},
+      {"join", Rect::Around({-187.5f, 25}, {500, 250})},  // From the centre of `cut`.
+  };
+  for (const auto& [name, box] : cases) {
+    SCOPED_TRACE(name);
+    const nlohmann::json* object = FindObject(compiled.scene.at("root"), name);
+    ASSERT_NE(object, nullptr);
+    EXPECT_THAT(
+        (std::array<float, 4>{object->at("at")[0], object->at("at")[1], object->at("size")[0],
+                              object->at("size")[1]}),
+        testing::Pointwise(testing::FloatNear(3), {box.Centre().x, box.Centre().y, box.width, box.height}));
+  }
+
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"    turn: {over: loose, ActionButton: Turn}", "\"loose\" lies on none of the items"},
+      {"    turn: {over: key, shows: key-bit, ActionButton: Turn}", "nothing on it \"shows\" alone"},
+  };
+  for (const auto& [children, says] : mistakes) {
+    EXPECT_THAT([&] { compile(children); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(says)));
+  }
+}
+
+TEST(Pack, APackDrawsWhatIsNewAndChecksItsSceneEvenWhenNothingIs) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const fs::path contentFolder = folder.Path() / "content";
+  const fs::path game = contentFolder / "games" / TestGame::Project;
+  fs::create_directories(game);
+  fs::create_directory_symlink(SourceFolder() / "content/common", contentFolder / "common");
+  fs::create_directory_symlink(SourceFolder() / "content/props", contentFolder / "props");
+  std::string items;
+  for (const char* item : {"coin", "key", "saw", "apple", "pear", "plum", "bell"})
+    items += fmt::format(R"(<rect id="{}" width="90" height="90"/>)", item);
+  const auto write = [&](const std::string& file, const std::string& text) {
+    UnsyncedDisk().Replace(game / file, text);
+  };
+  write("scene.yaml", WholeScene("    turn: {ActionButton: Turn}\n    cut: {ActionButton: Cut}\n"
+                                 "    join: {ActionButton: Join}\n"));
+  write("art/grid.svg", Svg(R"(<rect width="720" height="720" fill="teal"/>)"));
+  write("art/items.svg", Svg(items));
+  write("text/English.txt", "101\tFind the key.\n102\tUse it.\n103\tOn the door.\n");
+  write("text/Japanese.txt", "101\t鍵を探そう。\n102\t使おう。\n103\tドアに。\n");
+
+  const pack::Content content(contentFolder, TestGame::Components());
+  pack::PackJob job{contentFolder, folder.Path() / "program", "packages/", {}, "code", "drawing"};
+  const fs::path package = job.programFolder / "packages" / TestGame::Project;
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"", [] {}},
+      {"a drawing written again as it was",
+       [&] { write("art/grid.svg", pack::ReadSource(game / "art/grid.svg")); }},
+      {"+a drawing changed", [&] { write("art/grid.svg", Svg(R"(<rect width="720" height="720"/>)")); }},
+      {"+the packer's code changed", [&] { job.packingCode = "other code"; }},
+      {"+the package gone", [&] { fs::remove(package); }},
+      {"a text written again as it was",
+       [&] { write("text/English.txt", pack::ReadSource(game / "text/English.txt")); }},
+  };
+  EXPECT_TRUE(pack::Pack(content, job, TestGame::Project));
+  for (const auto& [change, doIt] : changes) {
+    SCOPED_TRACE(change);
+    const auto written = fs::last_write_time(package);
+    doIt();
+    const bool anew = change[0] == '+';
+    EXPECT_EQ(pack::Pack(content, job, TestGame::Project), anew);
+    if (!anew) {
+      EXPECT_EQ(fs::last_write_time(package), written);
+    }
+  }
+  // As when the code of a component changes: nothing else is new, but the scene is read by it again.
+  const pack::Content withOtherCode(contentFolder, AllComponents());
+  EXPECT_THAT([&] { pack::Pack(withOtherCode, job, TestGame::Project); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("no component type \"TestHints\"")));
 }
 
 TEST(Pack, AViewGetsPatchesOnlyForWhatItsOwnPictureFollows) {

@@ -1,6 +1,7 @@
 #include "platform/save_library.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/data_folder.h"
 #include "platform/log.h"
@@ -75,6 +76,21 @@ TEST_F(Saves, NoNameLeadsOutOfItsFolder) {
   }
   EXPECT_EQ(ReadFile(folder.Path() / "outside"), "kept");
   EXPECT_THAT(data.List(""), ElementsAre("inside"));
+}
+
+TEST_F(Saves, ALinkPlantedBesideASaveIsNeverFollowedAndLeftoversGoAtTheStart) {
+  const std::filesystem::path save = folder.Path() / "game.json";
+  const std::filesystem::path target = folder.Path() / "elsewhere";
+  disk.Replace(target, "untouched");
+  std::filesystem::create_symlink(target, fmt::format("{}.{}.new", save.string(), gettid()));
+  EXPECT_THROW(disk.Replace(save, "{}"), std::system_error);
+  EXPECT_EQ(ReadFile(target), "untouched");
+  disk.Replace(save, "{}");
+  EXPECT_EQ(ReadFile(save), "{}");
+
+  disk.Replace(folder.Path() / "game.json.77.new", "cut short");
+  Reopened();
+  EXPECT_THAT(Files(), ElementsAre("elsewhere", "game.json"));
 }
 
 }  // namespace

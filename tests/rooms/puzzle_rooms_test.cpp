@@ -122,5 +122,87 @@ Room02: {art: grid.svg, Room: {rightRoom: Room01}}
   EXPECT_TRUE(DataManager::Instance().IsClearFlag(LogicFlags::LogicFlag004));
 }
 
+// Two keys to press 2, 1, 2; the lamps count the presses.
+std::string OrderLock(const std::string& type, const std::string& moreSettings) {
+  return fmt::format(R"(
+Room01:
+  art: grid.svg
+  Room: {{leftRoom: Room02}}
+  pictures: {{plain: [], full: [], empty: [], moving: []}}
+  {}:
+    {{logicFlag: solved, defaultImage: plain, circleImages: [lamp7..9], redCircleColor: "#ff0000",
+     greenCircleColor: "#00ff00", orderButtons: [key1..2], answers: [2, 1, 2], inputUI: lock,
+     correctAnimeParam: {{SpriteNames: [moving], Duration: 1}}, {}}}
+  children:
+    lock:
+      children:
+        key1..2: {{over: spot-$n, OrderLogicButton: $n}}
+        lamp7..9: {{shows: spot-$n}}
+        check: {{over: spot-5, EventButton: wood}}
+    prize: {{over: spot-4, active: false, EventButton: wood}}
+Room02: {{art: grid.svg, Room: {{rightRoom: Room01}}}}
+)",
+                     type, moreSettings);
+}
+
+int GreenLamps(StartedGame& game) {
+  int green = 0;
+  for (const char* lamp : {"lamp7", "lamp8", "lamp9"})
+    green += game.InView(lamp).Find<Image>()->color.g > 0.5f;
+  return green;
+}
+
+TEST(OrderLockRoom, KeepsItsPressesWhileThePlayerWalksAboutAndForgetsThemOnceSolved) {
+  StartedGame game(OrderLock("GetAfterOrderLockRoom",
+                             "orderAnswerButton: check, needUsedItems: [key], "
+                             "getParam: {ItemType: gem, GetButton: prize, BeforeSpriteName: full, "
+                             "AfterSpriteName: empty}"));
+  game.Run("tap key2\ntap key1\ntap left\ntap right");
+  EXPECT_EQ(GreenLamps(game), 2);
+  game.Run("tap home\ntap closeAd\ntap continue");
+  EXPECT_EQ(GreenLamps(game), 2);
+  game.Run("tap key2\ntap key1");
+  EXPECT_EQ(GreenLamps(game), 1) << "a press after the last lamp begins again";
+
+  game.Give({"key"});
+  game.Run("tap key2\ntap key1\ntap key2\ntap check");
+  EXPECT_EQ(game.player.Device().audio.heard.back(), "incorrect");
+  EXPECT_EQ(GreenLamps(game), 0) << "the key must have been used";
+  ItemManager::Instance().RemoveItem(ItemTypes::Item002);
+  game.Run("tap key2\ntap key1\ntap check");
+  EXPECT_EQ(game.player.Device().audio.heard.back(), "incorrect") << "two presses are no answer";
+
+  game.Run("tap key2\ntap key1\ntap key2\nhurry tap check");
+  EXPECT_EQ(game.Shows() + game.Hotspots(), "moving") << "the frames play with the lock hidden";
+  game.Run("wait 1\nexpect room Room01");
+  EXPECT_EQ(game.Shows() + game.Hotspots(), "fullprize");
+  game.Run("tap prize\nexpect bar gem");
+  EXPECT_EQ(game.Shows() + game.Hotspots(), "empty");
+
+  // A start over finds it shut, and the answer button does not open it with the presses of the last round.
+  game.Run("tap home\ntap closeAd\ntap start\ntap startOver");
+  game.Give({"key"});
+  ItemManager::Instance().RemoveItem(ItemTypes::Item002);
+  game.Run("tap check");
+  EXPECT_EQ(game.player.Device().audio.heard.back(), "incorrect");
+  EXPECT_FALSE(DataManager::Instance().IsClearFlag(LogicFlags::LogicFlag004));
+}
+
+TEST(OrderLockRoom, ThatChecksItselfTriesTheOrderAtTheLastPress) {
+  StartedGame game(OrderLock("SelfCheckingOrderLockRoom", "destinationRoom: Room02"));
+  game.Run("tap key1\ntap key1");
+  EXPECT_EQ(GreenLamps(game), 2);
+  game.Run("tap key1\nexpect sounds input input input incorrect");
+  EXPECT_EQ(GreenLamps(game), 0);
+  game.Run("tap key2\ntap key1\ntap left\ntap right\ntap key2\nexpect room Room02");
+  EXPECT_TRUE(DataManager::Instance().IsClearFlag(LogicFlags::LogicFlag004));
+  game.Run("tap right");
+  EXPECT_EQ(GreenLamps(game), 0);
+  game.Run("tap key2\ntap key1\ntap key2\nexpect room Room02");
+
+  EXPECT_THROW(TestGame::Compile(OrderLock("SelfCheckingOrderLockRoom", "orderAnswerButton: check")),
+               std::exception);
+}
+
 }  // namespace
 }  // namespace brockwen

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data_manager.h"
+#include "rooms/tool.h"
 #include "support/test_game.h"
 
 namespace brockwen {
@@ -214,6 +215,22 @@ TEST_P(RoomKind, ShowsTheProgressAndOffersOnlyWhatCanBeDone) {
 
 INSTANTIATE_TEST_SUITE_P(All, RoomKind, testing::ValuesIn(Kinds),
                          [](const auto& kind) { return fmt::format("{}_{}", kind.param.type, kind.index); });
+
+TEST(Tool, LeavesTheBarWithTheLastOfItsJobsInEitherOrder) {
+  for (const LogicFlags last : {LogicFlags::LogicFlag001, LogicFlags::LogicFlag002}) {
+    StartedGame game("Room01: {art: grid.svg}");
+    game.Give({"saw"});
+    const ItemTypes saw = game.player.Item("saw");
+    const LogicFlags first =
+        last == LogicFlags::LogicFlag001 ? LogicFlags::LogicFlag002 : LogicFlags::LogicFlag001;
+    DataManager::Instance().SaveFlagStatus(first, LogicStatus::Clear);
+    PutAwayWhenDone(saw, {LogicFlags::LogicFlag001, LogicFlags::LogicFlag002});
+    EXPECT_TRUE(DataManager::Instance().BelongItem(saw));
+    DataManager::Instance().SaveFlagStatus(last, LogicStatus::Clear);
+    PutAwayWhenDone(saw, {LogicFlags::LogicFlag001, LogicFlags::LogicFlag002});
+    EXPECT_TRUE(DataManager::Instance().UsedItem(saw));
+  }
+}
 
 TEST(ItemButtons, DoTheTakeAndTheUseByThemselves) {
   StartedGame game(R"(

@@ -77,16 +77,18 @@ Compiled Content::CompileCommon(const std::string& packageUrl) const {
   const Node root = LoadScene(folder / "common/menu.yaml", templates, parameters);
   compiled.scene = {{"names", nlohmann::json::object()},
                     {"root", SceneCompiler(art, compiled.pictures).Compile(root)}};
-  Check(compiled, {});
+  Check(compiled);
   return compiled;
 }
 
 Compiled Content::CompileGame(const fs::path& gameFolder) const {
+  CheckStageIsItsOwn(gameFolder);
   const GameSource game(gameFolder);
   const TextTables texts = TextTables::Load(gameFolder / "text", HighestCommonText + 1, HighestGameText);
   Compiled compiled;
   compiled.sceneIndex = game.Stage();
   compiled.texts = texts.byLanguage;
+  compiled.ownTexts = texts.ids;
 
   ArtFolder art(gameFolder / "art", props);
   for (const auto& [name, element] : game.ItemPictures())
@@ -97,16 +99,24 @@ Compiled Content::CompileGame(const fs::path& gameFolder) const {
   SceneCompiler compiler(art, compiled.pictures, game.WorldStates());
   compiled.scene = {{"names", game.GivenNames()}, {"root", compiler.Compile(root)}};
   game.CheckStates(art, compiler.OwnedStates(), compiler.AskedStates());
-  Check(compiled, texts.ids);
+  Check(compiled);
   return compiled;
 }
 
-void Content::Check(Compiled& compiled, const std::set<int>& ownTexts) const {
+void Content::Check(const nlohmann::json& placedScene, const std::set<std::string>& pictures,
+                    const std::set<int>& ownTexts) const {
   Catalogue catalogue = common;
-  for (const auto& [name, look] : compiled.pictures) catalogue.pictures.insert(name);
+  catalogue.pictures.insert(pictures.begin(), pictures.end());
   catalogue.texts.insert(ownTexts.begin(), ownTexts.end());
   const auto noPicture = [](const std::string&) { return Picture(); };
-  SceneReader(std::make_shared<nlohmann::json>(compiled.scene), table, noPicture, &catalogue).ReadScene();
+  SceneReader(std::make_shared<nlohmann::json>(placedScene), table, noPicture, &catalogue).ReadScene();
+}
+
+void Content::Check(Compiled& compiled) const {
+  std::set<std::string> pictures;
+  for (const auto& [name, look] : compiled.pictures) pictures.insert(name);
+  Check(compiled.scene, pictures, compiled.ownTexts);
+  compiled.placedScene = compiled.scene;
   StripPlaces(compiled.scene);
 }
 

@@ -14,6 +14,9 @@ struct Compiled {
   Pictures pictures;
   std::map<std::string, std::string> texts;
   std::map<std::string, std::filesystem::path> soundRecipes;
+  // What the check read: the scene with its authors' places, and the ids of the game's own texts.
+  nlohmann::json placedScene;
+  std::set<int> ownTexts;
 };
 
 // The content folder. Mistakes are thrown as ContentError or SceneError.
@@ -26,8 +29,12 @@ class Content final {
   Compiled CompileCommon(const std::string& packageUrl) const;
   Compiled CompileGame(const std::filesystem::path& gameFolder) const;
 
+  // Has the program's own components read a compiled scene that still has its places, as it would be loaded.
+  void Check(const nlohmann::json& placedScene, const std::set<std::string>& pictures,
+             const std::set<int>& ownTexts) const;
+
  private:
-  void Check(Compiled& compiled, const std::set<int>& ownTexts) const;
+  void Check(Compiled& compiled) const;
 
   std::filesystem::path folder;
   const ComponentTable& table;

@@ -1,6 +1,10 @@
 #include "pack/game_source.h"
 
 #include <charconv>
+#include <optional>
+#include <sstream>
+
+#include "platform/disk.h"
 
 namespace brockwen::pack {
 namespace {
@@ -27,7 +31,44 @@ Node MapOf(const std::string& key, Node value) {
   return map;
 }
 
+struct StageLine {
+  int stage = 0;
+  std::string where;
+};
+
+// Read from the text alone, so that looking at every game costs next to nothing. A scene whose stage this
+// misses is told so by its own pack.
+std::optional<StageLine> FindStage(const std::filesystem::path& scene) {
+  const std::optional<std::string> text = ReadFile(scene);
+  std::istringstream lines(text.value_or(""));
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    constexpr std::string_view Key = "stage:";
+    if (!line.starts_with(Key)) continue;
+    const char* digits = line.c_str() + line.find_first_not_of(' ', Key.size());
+    StageLine found{0, fmt::format("{}:{}", scene.string(), number)};
+    if (std::from_chars(digits, line.c_str() + line.size(), found.stage).ec != std::errc()) break;
+    return found;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+void CheckStageIsItsOwn(const std::filesystem::path& gameFolder) {
+  const std::optional<StageLine> own = FindStage(gameFolder / "scene.yaml");
+  if (!own) return;
+  for (const auto& entry : std::filesystem::directory_iterator(gameFolder.parent_path())) {
+    if (entry.path().filename() == gameFolder.filename()) continue;
+    const std::optional<StageLine> other = FindStage(entry.path() / "scene.yaml");
+    if (other && other->stage == own->stage) {
+      throw ContentError(own->where,
+                         fmt::format("stage {} is also that of {}; each game needs a stage of its own",
+                                     own->stage, other->where));
+    }
+  }
+}
 
 GameSource::GameSource(const std::filesystem::path& gameFolder)
     : project(gameFolder.filename()), scene(Node::Load(gameFolder / "scene.yaml")) {

@@ -5,6 +5,9 @@
 
 namespace brockwen::pack {
 
+// Fails when another folder beside this game's claims the same stage, for the two would share a scene.
+void CheckStageIsItsOwn(const std::filesystem::path& gameFolder);
+
 // A game's scene.yaml: what it says of the game as a whole, and how that goes into the shell.
 class GameSource final {
  public:

@@ -10,9 +10,6 @@
 namespace brockwen::pack {
 namespace {
 
-// Part of every key: raise it when the same look comes to give other bytes.
-constexpr int RenderVersion = 3;
-
 int Pixels(float units, float pixelsPerUnit) {
   return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
 }
@@ -111,8 +108,8 @@ std::vector<bool> Look::Shown() const {
 }
 
 std::string Look::Key() const {
-  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|", RenderVersion, drawing->Digest(), ToText(area),
-                                pixelsPerUnit, fmt::join(omitted, " "), element, ToText(solid));
+  std::string key = fmt::format("{}|{}|{}|{}|{}|{}|", drawing->Digest(), ToText(area), pixelsPerUnit,
+                                fmt::join(omitted, " "), element, ToText(solid));
   const std::vector<bool> shown = Visible(*this);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const Drawing::Conditional& conditional = drawing->Conditionals()[i];

@@ -6,7 +6,8 @@ namespace brockwen::pack {
 
 // All that decides the pixels of one picture.
 struct Look {
-  // Equal for looks that give the same picture, even when they differ in states that do not show in the area.
+  // Equal for looks that give the same picture, even when they differ in states that do not show in the area;
+  // the cache adds the code that draws.
   std::string Key() const;
   // As a package stores it. Any thread may render.
   std::string Render() const;

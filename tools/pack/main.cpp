@@ -3,14 +3,12 @@
 #include <span>
 
 #include "app/components.h"
-#include "pack/package_writer.h"
-#include "pack/sheets.h"
+#include "pack/own_code.h"
+#include "pack/packer.h"
 #include "platform/platform.h"
 
 namespace brockwen::pack {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr char Usage[] =
     "usage: brockwen-pack [--content DIR] [--out DIR] [--package-url URL] [--sheets DIR] NAME...\n"
@@ -37,28 +35,22 @@ struct Options {
       {"--content", "content"}, {"--out", ProgramFolder()}, {"--package-url", "packages/"}, {"--sheets", ""}};
 };
 
-void Pack(const Options& options) {
-  const fs::path contentFolder = options.values.at("--content");
-  const Folders out{options.values.at("--out"), "", ""};
-  const Content content(contentFolder, AllComponents());
-  for (const std::string& name : options.names) {
-    const bool common = name == "common";
-    const Compiled compiled = common ? content.CompileCommon(options.values.at("--package-url"))
-                                     : content.CompileGame(contentFolder / "games" / name);
-    const Package::Entries entries = MakeEntries(compiled, out.program / "pack-cache" / name, name);
-    UnsyncedDisk().Replace(out.Scene(compiled.sceneIndex), compiled.scene.dump());
-    WriteZip(entries, common ? out.CommonPackage() : out.program / "packages" / name);
-    if (const std::string& sheets = options.values.at("--sheets"); !sheets.empty()) {
-      WriteSheets(compiled, entries, sheets, name);
-    }
-  }
+void PackAll(const Options& options) {
+  const PackJob job{.contentFolder = options.values.at("--content"),
+                    .programFolder = options.values.at("--out"),
+                    .packageUrl = options.values.at("--package-url"),
+                    .sheets = options.values.at("--sheets"),
+                    .packingCode = PackingCode,
+                    .drawingCode = DrawingCode};
+  const Content content(job.contentFolder, AllComponents());
+  for (const std::string& name : options.names) pack::Pack(content, job, name);
 }
 
 }  // namespace
 }  // namespace brockwen::pack
 
 int main(int count, char** arguments) try {
-  brockwen::pack::Pack(brockwen::pack::Options({arguments + 1, arguments + count}));
+  brockwen::pack::PackAll(brockwen::pack::Options({arguments + 1, arguments + count}));
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

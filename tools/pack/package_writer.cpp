@@ -30,7 +30,8 @@ void RunOnAllCores(const std::vector<Job>& jobs, const std::string& title) {
       jobs[index]();
     }
   };
-  std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::future<void>> workers(
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(jobs.size(), 1)));
   for (auto& worker : workers) worker = std::async(std::launch::async, work);
   for (auto& worker : workers) worker.get();
 }
@@ -46,13 +47,13 @@ void StoreTwinsOnce(const Pictures& pictures, Package::Entries& entries) {
 
 }  // namespace
 
-Package::Entries MakeEntries(const Compiled& compiled, const fs::path& cacheFolder,
-                             const std::string& title) {
+Package::Entries MakeEntries(const Compiled& compiled, const fs::path& cacheFolder, const std::string& title,
+                             const std::string& drawing) {
   std::map<std::string, fs::path> files;  // By entry.
   std::set<fs::path> needed;
   std::vector<Job> jobs;
   const auto add = [&](const std::string& entry, const std::string& key, std::function<std::string()> make) {
-    const fs::path file = files[entry] = cacheFolder / key;
+    const fs::path file = files[entry] = cacheFolder / Digest(drawing + key);
     if (needed.insert(file).second && !fs::exists(file)) {
       jobs.push_back([file, make] { UnsyncedDisk().Replace(file, make()); });
     }

@@ -73,12 +73,12 @@ Look ItemLook(ArtFolder& art, const Node& name) {
 }
 
 json SceneCompiler::Compile(const Node& root) {
-  return CompileObject(root, {"", Rect::Around({}, DesignSize), {}});
+  return CompileObject(root, {"", Rect::Around({}, DesignSize), {}, {}});
 }
 
 json SceneCompiler::CompileObject(const Node& object, const Place& parent) {
   object.AllowKeys({"at", "belowTop", "size", "active", "tag", "children", "art", "frame", "states",
-                    "pictures", "over", "shows", "when"},
+                    "pictures", "over", "shows", "when", "faces"},
                    /*orCapitals=*/true);
   Place place = Locate(object, parent);
   json compiled = MakeObject(object.key, place.box.Centre() - parent.box.Centre(), place.box.Size());
@@ -93,6 +93,12 @@ json SceneCompiler::CompileObject(const Node& object, const Place& parent) {
     place.view = OpenView(object, place.box.Size());
   } else if (object.Find("frame") || object.Find("states")) {
     object.Fail("\"frame\" and \"states\" belong beside \"art\"");
+  }
+  if (const Node* faces = object.Find("faces")) {
+    if (faces->Text() != "true" || place.view)
+      faces->Fail("\"faces: true\" belongs to an object without \"art\"");
+    place.box = Rect::Around({}, place.box.Size());
+    place.faces = place.box;
   }
 
   const NamedLooks looks = PicturesOf(object, place);
@@ -134,9 +140,18 @@ Look SceneCompiler::AsChanges(Look look, const std::string& name) {
 }
 
 SceneCompiler::Place SceneCompiler::Locate(const Node& object, const Place& parent) {
-  Place place{parent.view ? parent.name + "/" + object.key : object.key, parent.box, parent.view};
-  if (object.Find("over") || object.Find("shows")) {
-    if (!parent.view) object.Fail("\"over\" and \"shows\" belong to the children of an object with \"art\"");
+  Place place{parent.view ? parent.name + "/" + object.key : object.key, parent.box, parent.view,
+              parent.faces};
+  const Node* over = object.Find("over");
+  if (over && !parent.view && parent.faces) {
+    // What lies on an item's face is measured on that face, and so are the objects and settings below it.
+    if (object.Find("shows")) object.Fail("an item's face is drawn whole, so nothing on it \"shows\" alone");
+    place.view = FaceUnder(*over, *parent.faces);
+    place.box = place.view->ToScreen(AreaOf(object, *place.view));
+  } else if (over || object.Find("shows")) {
+    if (!parent.view) {
+      object.Fail("\"over\" and \"shows\" belong to the children of an object with \"art\" or \"faces\"");
+    }
     place.box = parent.view->ToScreen(AreaOf(object, *parent.view));
   }
   const Node* at = object.Find("at");
@@ -157,6 +172,22 @@ SceneCompiler::View SceneCompiler::OpenView(const Node& object, Vec2 size) {
   if (const Node* states = object.Find("states")) ReadStates(look, *states);
   CollectShown(object, look.omitted);
   return {look, scale};
+}
+
+// The face of items.svg that holds the first element, as the zoomed view shows it in the box.
+SceneCompiler::View SceneCompiler::FaceUnder(const Node& over, const Rect& faces) {
+  const auto drawing = art.Get(Node::Scalar("items.svg", over.where));
+  const std::vector<Node> elements = over.Items();
+  if (elements.empty()) over.Fail("\"over\" names no element");
+  const Node& first = elements.front();
+  drawing->Bounds(first);
+  const Look* face = nullptr;  // The innermost item that holds it.
+  for (const auto& [name, look] : pictures) {
+    const bool holds = name.starts_with("items/") && drawing->Encloses(look.element, first.text);
+    if (holds && (!face || drawing->Encloses(face->element, look.element))) face = &look;
+  }
+  if (face) return {*face, faces.width / face->area.width};
+  first.Fail(fmt::format("\"{}\" lies on none of the items in items.svg", first.text));
 }
 
 Rect SceneCompiler::AreaOf(const Node& object, const View& view) const {
@@ -260,10 +291,14 @@ json SceneCompiler::ComponentsOf(const Node& object, const Place& place, const N
 json SceneCompiler::Settings(const Node& value, const Place& place) const {
   if (value.IsNull()) return nullptr;
   if (value.kind == Node::Kind::Scalar) {
-    if (!value.text.starts_with('^') || !place.view) return value.text;
-    const Rect element = place.view->look.drawing->Bounds(Node::Scalar(value.text.substr(1), value.where));
-    const Vec2 centre = place.view->ToScreen(element).Centre() - place.box.Centre();
-    return json::array({fmt::to_string(centre.x), fmt::to_string(centre.y)});
+    // `^slot` is the centre of an element, measured from the object's own, and `size^slot` its size.
+    constexpr std::string_view SizeOf = "size^";
+    const bool size = value.text.starts_with(SizeOf);
+    if (!(size || value.text.starts_with('^')) || !place.view) return value.text;
+    const Node id = Node::Scalar(value.text.substr(size ? SizeOf.size() : 1), value.where);
+    const Rect element = place.view->ToScreen(place.view->look.drawing->Bounds(id));
+    const Vec2 pair = size ? element.Size() : element.Centre() - place.box.Centre();
+    return json::array({fmt::to_string(pair.x), fmt::to_string(pair.y)});
   }
   json settings = value.kind == Node::Kind::List ? json::array() : json::object();
   for (const Node& child : value.children) {

@@ -43,6 +43,7 @@ class SceneCompiler final {
     std::string name;  // Its pictures' names begin with this.
     Rect box;          // Measured from its view's centre.
     std::optional<View> view;
+    std::optional<Rect> faces;  // The box of the zoomed view's item, below an object with `faces`.
   };
 
   using NamedLooks = std::vector<std::pair<std::string, Look>>;
@@ -51,6 +52,7 @@ class SceneCompiler final {
   Look AsChanges(Look look, const std::string& name);
   Place Locate(const Node& object, const Place& parent);
   View OpenView(const Node& object, Vec2 size);
+  View FaceUnder(const Node& over, const Rect& faces);
   Rect AreaOf(const Node& object, const View& view) const;
   NamedLooks PicturesOf(const Node& object, const Place& place);
   Look Vary(const std::optional<Look>& base, const Node& picture, const Place& place);

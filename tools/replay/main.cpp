@@ -5,17 +5,22 @@
 
 int main(int count, char** values) try {
   using namespace brockwen;
-  const std::vector<std::string> arguments(values + 1, values + count);
+  std::vector<std::string> arguments(values + 1, values + count);
+  const bool tolerateErrors = std::erase(arguments, "--tolerate-errors") > 0;
   const bool hasFolder = arguments.size() == 3 && arguments[0] == "--data-dir";
   if ((arguments.size() != 1 && !hasFolder) || arguments.back().starts_with("--")) {
-    throw ReplayError(fmt::format(
-        "usage: brockwen-replay [--data-dir DIR] SCRIPT   (- for standard input)\n{}", ScriptHelp));
+    throw ReplayError(
+        fmt::format("usage: brockwen-replay [--data-dir DIR] [--tolerate-errors] SCRIPT   (- for "
+                    "standard input)\n"
+                    "--tolerate-errors prints what the program logs as an error, and goes on\n{}",
+                    ScriptHelp));
   }
 
   const std::string& name = arguments.back();
   const auto script = name == "-" ? std::string(std::istreambuf_iterator(std::cin), {}) : ReadFile(name);
   if (!script) throw ReplayError(name + ": no such file");
   Player player({.data = hasFolder ? arguments[1] : ""});
+  player.tolerateErrors = tolerateErrors;
   RunScript(player, *script, name);
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

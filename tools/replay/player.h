@@ -76,6 +76,8 @@ class Player final {
 
   LogRecorder log;
   bool hurried = false;
+  // A logged error is printed, and the script goes on; else it ends the script.
+  bool tolerateErrors = false;
   Event<const InputEvent&> Sending;
 
  private:

@@ -31,6 +31,8 @@ const char ScriptHelp[] =
   restart [LANGUAGE]      end the program where it stands and start it again on the same data;
                           with a language, as if that had been chosen in the menu
   shot FILE.png           what a player would see
+  film PREFIX SECONDS     a shot every quarter second of the program's time while it runs on, as
+                          PREFIX-00.png, PREFIX-01.png...; after `hurry`, it films what the tap set off
   expect hint ID [ID]     what the game's hint provider answers now
   expect room NAME
   expect bar [NAME...]    exactly these items, in the order of their slots
@@ -118,6 +120,17 @@ void Tap(Player& player, Words& words) {
   for (float times = words.IsEmpty() ? 1 : words.Number("x"); times > 0; --times) player.Tap(name);
 }
 
+void Film(Player& player, Words& words) {
+  constexpr double Interval = 0.25;
+  const std::string prefix = words.Next();
+  const float seconds = words.Number();
+  if (seconds < 0 || seconds > 600) throw ReplayError("film at most ten minutes");
+  for (int frame = 0; frame * Interval <= seconds + 1e-6; ++frame) {
+    if (frame > 0) player.Wait(Interval);
+    UnsyncedDisk().Replace(fmt::format("{}-{:02}.png", prefix, frame), player.Screenshot());
+  }
+}
+
 void Restart(Player& player, Words& words) {
   if (!words.IsEmpty()) EscapeTextManager::Instance().SetLanguage(words.Next());
   player.Restart();
@@ -151,6 +164,8 @@ void Run(Player& player, Words& words) {
     Restart(player, words);
   } else if (command == "shot") {
     UnsyncedDisk().Replace(words.Next(), player.Screenshot());
+  } else if (command == "film") {
+    Film(player, words);
   } else if (command == "expect") {
     Expect(player, words);
   } else {
@@ -159,9 +174,11 @@ void Run(Player& player, Words& words) {
 }
 
 void FailOnLoggedErrors(Player& player) {
-  if (const auto errors = player.log.Take(LogLevel::Error); !errors.empty()) {
+  const auto errors = player.log.Take(LogLevel::Error);
+  if (errors.empty()) return;
+  if (!player.tolerateErrors)
     throw ReplayError(fmt::format("the program logged: {}", fmt::join(errors, "; ")));
-  }
+  for (const std::string& error : errors) fmt::print(stderr, "logged: {}\n", error);
 }
 
 }  // namespace

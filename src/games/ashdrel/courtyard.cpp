@@ -6,15 +6,14 @@
 #include "games/ashdrel/jump_room.h"
 #include "rooms/get_rooms.h"
 #include "rooms/logic_rooms.h"
+#include "rooms/tool.h"
 #include "rooms/use_rooms.h"
 
 namespace brockwen::ashdrel {
 namespace {
 
 // The spanner has two jobs, in either order.
-void PutAwaySpannerWhenDone() {
-  if (Clear(PlateUnbolted) and Clear(LanceUnbolted)) ItemManager::Instance().RemoveItem(Spanner);
-}
+void PutAwaySpannerWhenDone() { PutAwayWhenDone(Spanner, {PlateUnbolted, LanceUnbolted}); }
 
 // The hoe by the shed, and the tower's niche as it is uncovered.
 class Ashdrel_01_01_Manager final : public GetRoom {

@@ -52,7 +52,8 @@ void DesktopDevice::Browse(const std::string& address) {
 }
 
 Desktop::Desktop(const Folders& folders)
-    : common(OpenCommon(folders)),
+    : lock(folders.data),
+      common(OpenCommon(folders)),
       window(folders.Fonts()),
       mixer(common),
       platform(folders, common, disk, device, window, window, mixer) {}

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/desktop/folder_lock.h"
 #include "platform/desktop/mixer.h"
 #include "platform/desktop/window.h"
 #include "platform/platform.h"
@@ -25,10 +26,12 @@ class DesktopDevice final : public Device {
   std::mt19937 random{std::random_device()()};
 };
 
-// The real thing. Throws std::runtime_error when there is no display, or the program's data is missing.
+// The real thing. Throws std::runtime_error when there is no display, or the program's data is missing, and
+// AlreadyOpen when another copy of the program uses the same data.
 struct Desktop {
   explicit Desktop(const Folders& folders);
 
+  FolderLock lock;
   std::shared_ptr<Package> common;
   Disk disk;
   DesktopDevice device;

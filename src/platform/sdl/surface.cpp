@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/package.h"
 #include "platform/screen.h"
@@ -33,6 +35,36 @@ Surface Halve(const SDL_Surface& source) {
   return half;
 }
 
+// The packer draws a room at 1080 pixels; nothing that it makes comes near this.
+constexpr std::uint32_t LargestSide = 4096;
+
+std::uint32_t Byte(std::string_view bytes, std::size_t at) { return static_cast<unsigned char>(bytes[at]); }
+
+// What a WebP or PNG file's header claims, read before anything is decoded; {0, 0} when it has no header that
+// can be read.
+std::pair<std::uint32_t, std::uint32_t> ClaimedSize(std::string_view bytes) {
+  const auto little = [&](std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | Byte(bytes, at + i);
+    return value;
+  };
+  const auto big = [&](std::size_t at) {
+    return Byte(bytes, at) << 24 | Byte(bytes, at + 1) << 16 | Byte(bytes, at + 2) << 8 | Byte(bytes, at + 3);
+  };
+  if (bytes.size() >= 24 && bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.substr(12, 4) == "IHDR") {
+    return {big(16), big(20)};
+  }
+  if (bytes.size() < 30 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WEBP") return {0, 0};
+  const std::string_view chunk = bytes.substr(12, 4);
+  if (chunk == "VP8X") return {little(24, 3) + 1, little(27, 3) + 1};
+  if (chunk == "VP8 ") return {little(26, 2) & 0x3fff, little(28, 2) & 0x3fff};
+  if (chunk == "VP8L") {
+    const std::uint32_t bits = little(21, 4);
+    return {(bits & 0x3fff) + 1, (bits >> 14 & 0x3fff) + 1};
+  }
+  return {0, 0};
+}
+
 }  // namespace
 
 void ThrowSdlError(std::string_view failure) {
@@ -40,6 +72,9 @@ void ThrowSdlError(std::string_view failure) {
 }
 
 Surface Decode(std::string_view bytes) {
+  // A small file may claim a huge picture, whose pixels would fill the memory.
+  const auto [width, height] = ClaimedSize(bytes);
+  if (width == 0 || height == 0 || width > LargestSide || height > LargestSide) return nullptr;
   // The loaders would do this by themselves, but not safely from two threads.
   [[maybe_unused]] static const int loaders = IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);
   const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
