@@ -10,6 +10,7 @@
 #include "menu/check_clear_dialog.h"
 #include "menu/download_manager.h"
 #include "menu/stage_select_manager.h"
+#include "menu/stages.h"
 #include "platform/log.h"
 
 namespace brockwen {
@@ -98,7 +99,9 @@ Routine RowIconCellView::DownloadAssets(int targetSceneIndex, std::string target
 
   for (int attempt = 1; attempt <= RetryCount && !assets.Bundle(); ++attempt) {
     if (attempt > 1) co_await RealSeconds(RetryDelaySeconds);
-    const auto request = engine.platform.packages.Fetch(address, targetAssetVersion, DownloadTimeoutSeconds);
+    const auto request =
+        engine.platform.packages.Fetch(address, PackageLabel(targetProjectName, targetAssetVersion),
+                                       targetAssetVersion, DownloadTimeoutSeconds);
     co_await Until([&request] { return request->IsDone(); });
 
     const FetchOutcome& outcome = request->Outcome();

@@ -1,6 +1,7 @@
 #include "menu/scroller_controller.h"
 
 #include "menu/icon_cell_view.h"
+#include "menu/stages.h"
 #include "platform/log.h"
 
 namespace brockwen {
@@ -50,37 +51,19 @@ bool ScrollerController::ValidateConfiguration() {
 }
 
 void ScrollerController::LoadData() {
-  const auto game = [this](int stage, const char* title, const char* projectName, std::uint32_t version) {
-    return IconData{stage, title, projectName, version, iconImages.at(stage - 1)};
+  const auto game = [this](int stage) {
+    const GameStage& each = GameStages()[stage - 1];
+    return IconData{stage, std::string(each.title), std::string(each.projectName), each.assetVersion,
+                    iconImages.at(stage - 1)};
   };
   const IconData brockwen1{
       .title = "Brockwen 1", .isAds = true, .appURL = Brockwen1StorePage, .adsImages = brockwen1IconImages};
   const IconData brockwen2{
       .title = "Brockwen 2", .isAds = true, .appURL = Brockwen2StorePage, .adsImages = brockwen2IconImages};
 
-  _data = {
-      game(18, "Ruvenna", "ruvenna", 2303),
-      game(17, "Kulmora", "kulmora", 1703),
-      game(16, "Tamsolt", "tamsolt", 1603),
-      game(15, "Pelterin", "pelterin", 1503),
-      brockwen2,
-      game(14, "Quorvel", "quorvel", 1403),
-      game(13, "Corrimac", "corrimac", 1303),
-      game(12, "Drennick", "drennick", 1203),
-      game(11, "Lundrake", "lundrake", 1103),
-      game(10, "Ostrevel", "ostrevel", 1003),
-      game(9, "Zelbrin", "zelbrin", 903),
-      game(8, "Yabbern", "yabbern", 803),
-      brockwen1,
-      game(7, "Gavrosse", "gavrosse", 703),
-      game(6, "Mabrith", "mabrith", 603),
-      game(5, "Brindlow", "brindlow", 503),
-      game(4, "Tervasso", "tervasso", 403),
-      game(3, "Vossel", "vossel", 303),
-      game(2, "Pindrel", "pindrel", 203),
-      game(1, "Nessaby", "nessaby", 103),
-      brockwen2,
-  };
+  _data = {game(18), game(17), game(16), game(15), brockwen2, game(14),  game(13),
+           game(12), game(11), game(10), game(9),  game(8),   brockwen1, game(7),
+           game(6),  game(5),  game(4),  game(3),  game(2),   game(1),   brockwen2};
   scroller->Reload();
 }
 

@@ -21,6 +21,9 @@ class Package : public std::enable_shared_from_this<Package> {
   // Entry name to bytes.
   using Entries = std::map<std::string, std::string>;
 
+  // A game's package names its game and version there, as "<project name> <version>".
+  static constexpr char LabelEntry[] = "label.txt";
+
   static std::string PictureEntry(const std::string& name) { return "pictures/" + name; }
   static std::string TextEntry(const std::string& name) { return "texts/" + name + ".txt"; }
   static std::string SoundEntry(const std::string& name) { return "sounds/" + name + ".wav"; }

@@ -82,6 +82,14 @@ FetchOutcome Transfer(const std::string& address, double timeoutSeconds, std::st
   return {Classify(code), *error ? error : curl_easy_strerror(code), nullptr};
 }
 
+void CheckLabel(Package& package, const std::string& label) {
+  const auto found = package.Read(Package::LabelEntry);
+  if (found != label) {
+    throw PackageError(
+        fmt::format("the package says that it is \"{}\", not \"{}\"", found.value_or(""), label));
+  }
+}
+
 }  // namespace
 
 // What identifies a file's bytes well enough to read them once: a changed file has another size or time.
@@ -92,7 +100,7 @@ std::string PackageFetcher::Stamp(const fs::path& path) {
   return error ? "" : fmt::format("{}:{}:{}", path.string(), size, time.time_since_epoch().count());
 }
 
-std::shared_ptr<Package> PackageFetcher::OpenChecked(const fs::path& path) {
+std::shared_ptr<Package> PackageFetcher::OpenChecked(const fs::path& path, const std::string& label) {
   const std::string stamp = Stamp(path);
   bool known;
   {
@@ -101,16 +109,17 @@ std::shared_ptr<Package> PackageFetcher::OpenChecked(const fs::path& path) {
   }
   auto package =
       Package::OpenZipFile(path, known ? Package::Check::DirectoryOnly : Package::Check::EveryEntry);
+  CheckLabel(*package, label);
   const std::scoped_lock lock(mutex);
   if (!stamp.empty()) checked.insert(stamp);
   return package;
 }
 
-std::shared_ptr<Package> PackageFetcher::OpenCached(const fs::path& path) {
+std::shared_ptr<Package> PackageFetcher::OpenCached(const fs::path& path, const std::string& label) {
   std::error_code ignored;
   if (!fs::exists(path, ignored)) return nullptr;
   try {
-    return OpenChecked(path);
+    return OpenChecked(path, label);
   } catch (const PackageError& error) {
     LogWarning("The cached package {} is thrown away: {}", path.string(), error.what());
     fs::remove(path, ignored);
@@ -119,19 +128,20 @@ std::shared_ptr<Package> PackageFetcher::OpenCached(const fs::path& path) {
 }
 
 // `cached` lies in a folder that holds nothing but versions of this address.
-FetchOutcome PackageFetcher::Download(const std::string& address, const fs::path& cached,
-                                      double timeoutSeconds, std::stop_token stop) {
+FetchOutcome PackageFetcher::Download(const std::string& address, const std::string& label,
+                                      const fs::path& cached, double timeoutSeconds, std::stop_token stop) {
   FetchOutcome outcome;
-  if ((outcome.package = OpenCached(cached))) return outcome;
+  if ((outcome.package = OpenCached(cached, label))) return outcome;
 
   Body body{.bytes = {}, .limit = largestPackage};
   outcome = Transfer(address, timeoutSeconds, stop, body);
   if (outcome.result != FetchResult::Success) return outcome;
   try {
     outcome.package = Package::OpenZipBytes(body.bytes);
+    CheckLabel(*outcome.package, label);
     fs::remove_all(cached.parent_path());
     Disk().Replace(cached, body.bytes);
-    if (auto onDisk = OpenCached(cached)) outcome.package = std::move(onDisk);
+    if (auto onDisk = OpenCached(cached, label)) outcome.package = std::move(onDisk);
   } catch (const PackageError& error) {
     return {FetchResult::DataProcessingError, error.what(), nullptr};
   } catch (const std::system_error& error) {
@@ -140,12 +150,12 @@ FetchOutcome PackageFetcher::Download(const std::string& address, const fs::path
   return outcome;
 }
 
-FetchOutcome PackageFetcher::OpenLocal(const fs::path& path) {
+FetchOutcome PackageFetcher::OpenLocal(const fs::path& path, const std::string& label) {
   if (std::error_code ignored; !fs::is_regular_file(path, ignored)) {
     return {FetchResult::ConnectionError, "no such file", nullptr};
   }
   try {
-    return {FetchResult::Success, "", OpenChecked(path)};
+    return {FetchResult::Success, "", OpenChecked(path, label)};
   } catch (const PackageError& error) {
     return {FetchResult::DataProcessingError, error.what(), nullptr};
   }
@@ -164,8 +174,8 @@ PackageFetcher::PackageFetcher(fs::path programFolder, fs::path cacheFolder, std
       wake(std::move(wake)),
       largestPackage(largestPackage) {}
 
-std::unique_ptr<PackageRequest> PackageFetcher::Fetch(const std::string& address, std::uint32_t version,
-                                                      double timeoutSeconds) {
+std::unique_ptr<PackageRequest> PackageFetcher::Fetch(const std::string& address, const std::string& label,
+                                                      std::uint32_t version, double timeoutSeconds) {
   auto request = std::make_unique<PackageRequest>();
   ++running;
   const bool web = IsWebAddress(address);
@@ -173,7 +183,7 @@ std::unique_ptr<PackageRequest> PackageFetcher::Fetch(const std::string& address
       web ? cacheFolder / Digest(address) / fmt::format("{}.zip", version) : programFolder / address;
   // Off the main thread, for even a local package is read whole the first time.
   request->worker = std::jthread([=, this, request = request.get()](std::stop_token stop) {
-    request->outcome = web ? Download(address, path, timeoutSeconds, stop) : OpenLocal(path);
+    request->outcome = web ? Download(address, label, path, timeoutSeconds, stop) : OpenLocal(path, label);
     request->done = true;
     --running;
     wake();

@@ -52,8 +52,10 @@ class PackageFetcher final {
   // An http(s) address is fetched, through a cache keyed by address and version. Any other is a path from the
   // program's folder, read in place and never cached. Either is opened in the background, and a file's
   // entries are read through once for damage, the first time that it is opened.
-  std::unique_ptr<PackageRequest> Fetch(const std::string& address, std::uint32_t version,
-                                        double timeoutSeconds);
+  // A package that does not name itself `label` is refused, and never cached: a server may answer with
+  // another game's package, or a stale one.
+  std::unique_ptr<PackageRequest> Fetch(const std::string& address, const std::string& label,
+                                        std::uint32_t version, double timeoutSeconds);
 
   // Removes every downloaded package; false when that failed.
   bool ClearCache();
@@ -62,11 +64,11 @@ class PackageFetcher final {
 
  private:
   static std::string Stamp(const std::filesystem::path& path);
-  std::shared_ptr<Package> OpenChecked(const std::filesystem::path& path);
-  std::shared_ptr<Package> OpenCached(const std::filesystem::path& path);
-  FetchOutcome Download(const std::string& address, const std::filesystem::path& cached,
-                        double timeoutSeconds, std::stop_token stop);
-  FetchOutcome OpenLocal(const std::filesystem::path& path);
+  std::shared_ptr<Package> OpenChecked(const std::filesystem::path& path, const std::string& label);
+  std::shared_ptr<Package> OpenCached(const std::filesystem::path& path, const std::string& label);
+  FetchOutcome Download(const std::string& address, const std::string& label,
+                        const std::filesystem::path& cached, double timeoutSeconds, std::stop_token stop);
+  FetchOutcome OpenLocal(const std::filesystem::path& path, const std::string& label);
 
   std::filesystem::path programFolder;
   std::filesystem::path cacheFolder;

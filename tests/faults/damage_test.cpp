@@ -131,6 +131,7 @@ TEST_F(Damage, ToTextsAndPicturesInsideASoundArchiveLeavesTheGameOpen) {
   for (int round = 0; round < Rounds; ++round) {
     Package::Entries entries = sound;
     for (auto& [name, bytes] : entries) {
+      if (name == Package::LabelEntry) continue;  // Without its own name, it is no package of this game.
       if (name.starts_with("texts/") || random() % 2) bytes = Damaged(bytes);
     }
     // And one that lies on itself.
@@ -153,7 +154,7 @@ TEST_F(Damage, ToACachedPackageHasItFetchedAgain) {
   const TemporaryFolder cache;
   PackageFetcher fetcher("", cache.Path(), [] {});
   for (int round = 0; round < Rounds; ++round) {
-    const auto request = fetcher.Fetch(address, 103, 60);
+    const auto request = fetcher.Fetch(address, "nessaby 103", 103, 60);
     while (!request->IsDone()) std::this_thread::yield();
     EXPECT_EQ(request->Outcome().result, FetchResult::Success);
     if (request->Outcome().package) ExpectWhole(*request->Outcome().package);

@@ -123,7 +123,7 @@ TEST(Hostile, ADownloadThatNeverEndsStopsAtItsLimit) {
   const TemporaryFolder cache;
   PackageFetcher fetcher(
       "", cache.Path(), [] {}, 4 << 20);
-  const auto request = fetcher.Fetch(address, 1, 60);
+  const auto request = fetcher.Fetch(address, "endless 1", 1, 60);
   while (!request->IsDone()) std::this_thread::yield();
   EXPECT_EQ(request->Outcome().result, FetchResult::DataProcessingError);
   EXPECT_THAT(request->Outcome().error, testing::HasSubstr("larger than 4194304 bytes"));

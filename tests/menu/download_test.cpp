@@ -6,6 +6,7 @@
 
 #include "engine/widgets/label.h"
 #include "menu/row_icon_cell_view.h"
+#include "menu/stages.h"
 #include "menu_fixture.h"
 
 namespace brockwen {
@@ -14,7 +15,19 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-enum class Answer { Whole, NotFound, Unavailable, CutOff, NoPackage, Stall, Moved, MovedToFile, MovedToFtp };
+enum class Answer {
+  Whole,
+  NotFound,
+  Unavailable,
+  CutOff,
+  NoPackage,
+  Stall,
+  Moved,
+  MovedToFile,
+  MovedToFtp,
+  AnotherGames,
+  OldVersion
+};
 
 // A real server on loopback. It gives the planned answers in turn, and after them the whole package.
 class Download : public MenuFixture {
@@ -74,7 +87,10 @@ class Download : public MenuFixture {
     requests.push_back(request.path);
     const Answer answer = planned.empty() ? Answer::Whole : planned.front();
     if (!planned.empty()) planned.pop_front();
-    const std::string body = PackageNamed(fs::path(request.path).filename());
+    // What lies under "moved" is Ruvenna's package, moved.
+    const std::string name = fs::path(request.path).filename();
+    const GameStage* stage = FindStage(name == "moved" ? "ruvenna" : name);
+    const std::string body = PackageNamed(name, PackageLabel(stage->projectName, stage->assetVersion));
     lock.unlock();
 
     switch (answer) {
@@ -102,6 +118,10 @@ class Download : public MenuFixture {
         return response.set_redirect("file://" + (ProgramFolder() / "data/common.zip").string());
       case Answer::MovedToFtp:
         return response.set_redirect("ftp://127.0.0.1:1/ruvenna");
+      case Answer::AnotherGames:
+        return response.set_content(PackageNamed("nessaby", PackageLabel("nessaby", 103)), "application/zip");
+      case Answer::OldVersion:
+        return response.set_content(PackageNamed(name, PackageLabel(name, 1803)), "application/zip");
     }
   }
 
@@ -149,7 +169,8 @@ TEST_F(Download, ACachedPackageNeedsNoTransferUntilItIsDeleted) {
 }
 
 TEST_F(Download, ANewVersionTakesThePlaceOfTheOldOne) {
-  const auto old = player->Device().platform.packages.Fetch(base + "ruvenna", 1803, 5);
+  Plan({Answer::OldVersion});
+  const auto old = player->Device().platform.packages.Fetch(base + "ruvenna", "ruvenna 1803", 1803, 5);
   player->Settle();
   ASSERT_THAT(CachedFiles(), SizeIs(1));
 
@@ -171,7 +192,8 @@ TEST_F(Download, TwoFailuresCostTwoWarningsAndTwoSeconds) {
 }
 
 TEST_F(Download, ThreeFailuresEndInTheErrorDialogAndLeaveNothingBehind) {
-  for (const Answer failure : {Answer::NotFound, Answer::CutOff, Answer::NoPackage}) {
+  for (const Answer failure :
+       {Answer::NotFound, Answer::CutOff, Answer::NoPackage, Answer::AnotherGames, Answer::OldVersion}) {
     SCOPED_TRACE(static_cast<int>(failure));
     // From the second round on, this also shows that the failure gave the lock back.
     player->Enter("kulmora");

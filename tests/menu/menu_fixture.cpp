@@ -51,9 +51,9 @@ json& MenuFixture::SettingsOf(const std::string& type) {
   return *settings;
 }
 
-std::string MenuFixture::PackageNamed(const std::string& name) {
+std::string MenuFixture::PackageNamed(const std::string& name, const std::string& label) {
   const auto path = program.Path() / "scratch.zip";
-  pack::WriteZip({{Package::TextEntry("name"), name}}, path);
+  pack::WriteZip({{Package::TextEntry("name"), name}, {Package::LabelEntry, label}}, path);
   return ReadFile(path).value();
 }
 

@@ -20,8 +20,8 @@ class MenuFixture : public testing::Test {
   void Open();
   // Of the first component of that type in the menu.
   nlohmann::json& SettingsOf(const std::string& type);
-  // A package that holds the one text "name".
-  std::string PackageNamed(const std::string& name);
+  // A package that holds the one text "name", and says that it is `label`.
+  std::string PackageNamed(const std::string& name, const std::string& label);
   // The name of the package that the program holds; empty when it holds none.
   std::string HeldPackage();
 

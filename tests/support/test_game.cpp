@@ -4,6 +4,7 @@
 #include "core/item_manager.h"
 #include "core/original_manager.h"
 #include "core/room_manager.h"
+#include "menu/stages.h"
 #include "pack/package_writer.h"
 #include "replay/script.h"
 #include "support/folders.h"
@@ -123,6 +124,7 @@ TestGame::TestGame(const std::string& views) {
   const std::string onePixel = HeadlessScreen(built.Fonts()).CapturePng({0, 0, 1, 1});
   for (const auto& [name, look] : compiled.pictures) entries[Package::PictureEntry(name)] = onePixel;
   for (const auto& [name, text] : compiled.texts) entries[Package::TextEntry(name)] = text;
+  entries[Package::LabelEntry] = PackageLabel(Project, FindStage(Project)->assetVersion);
   pack::WriteZip(entries, own.program / "packages" / Project);
 }
 

@@ -1,5 +1,9 @@
 #include "bench/parts.h"
 
+#include <thread>
+
+#include "menu/stages.h"
+
 #include <malloc.h>
 
 #include <ctime>
@@ -136,8 +140,10 @@ void MeasureLoadingAndIdling() {
     const double began = Milliseconds();
     const Subscription timing =
         run.screen.Presented.Subscribe([&] { loads.push_back(Milliseconds() - began); });
-    AssetManager::Instance().SetBundle(
-        run.platform.packages.Fetch(std::string("packages/") + Project, 0, 0)->Outcome().package);
+    const auto request = run.platform.packages.Fetch(
+        std::string("packages/") + Project, PackageLabel(Project, FindStage(Project)->assetVersion), 0, 0);
+    while (!request->IsDone()) std::this_thread::yield();
+    AssetManager::Instance().SetBundle(request->Outcome().package);
     run.engine.LoadScene(Stage);
     run.engine.RunFrame(0);
   }

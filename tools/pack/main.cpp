@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/components.h"
+#include "menu/stages.h"
 #include "pack/own_code.h"
 #include "pack/packer.h"
 #include "platform/platform.h"
@@ -41,7 +42,12 @@ void PackAll(const Options& options) {
                     .packageUrl = options.values.at("--package-url"),
                     .sheets = options.values.at("--sheets"),
                     .packingCode = PackingCode,
-                    .drawingCode = DrawingCode};
+                    .drawingCode = DrawingCode,
+                    .label = [](const std::string& name) {
+                      const GameStage* stage = FindStage(name);
+                      if (!stage) throw std::runtime_error(name + " is the name of no stage in the menu");
+                      return PackageLabel(stage->projectName, stage->assetVersion);
+                    }};
   const Content content(job.contentFolder, AllComponents());
   for (const std::string& name : options.names) pack::Pack(content, job, name);
 }

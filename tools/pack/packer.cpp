@@ -20,8 +20,9 @@ bool Pack(const Content& content, const PackJob& job, const std::string& name) {
   const std::string drawing = fmt::format("{} {}", job.drawingCode, LibraryVersions());
   std::vector<fs::path> read{job.contentFolder / "common", job.contentFolder / "props"};
   if (!common) read.push_back(gameFolder);
-  const std::string sources =
-      DigestOfSources(fmt::format("{} {} {}", job.packingCode, drawing, common ? job.packageUrl : ""), read);
+  const std::string label = common ? "" : job.label(name);
+  const std::string sources = DigestOfSources(
+      fmt::format("{} {} {} {}", job.packingCode, drawing, common ? job.packageUrl : "", label), read);
 
   const std::optional<PackRecord> last = PackRecord::Load(recordPath);
   if (last && last->sources == sources && last->OutputsUntouched() && job.sheets.empty()) {
@@ -32,7 +33,8 @@ bool Pack(const Content& content, const PackJob& job, const std::string& name) {
   }
 
   const Compiled compiled = common ? content.CompileCommon(job.packageUrl) : content.CompileGame(gameFolder);
-  const Package::Entries entries = MakeEntries(compiled, out.program / "pack-cache" / name, name, drawing);
+  Package::Entries entries = MakeEntries(compiled, out.program / "pack-cache" / name, name, drawing);
+  if (!common) entries[Package::LabelEntry] = label;
   UnsyncedDisk().Replace(out.Scene(compiled.sceneIndex), compiled.scene.dump());
   WriteZip(entries, package);
   if (!job.sheets.empty()) WriteSheets(compiled, entries, job.sheets, name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "pack/content.h"
 
 namespace brockwen::pack {
@@ -13,6 +15,8 @@ struct PackJob {
   // Names the packer's own code, and what in it draws pictures; a change to either makes a pack anew.
   std::string packingCode{};
   std::string drawingCode{};
+  // What a game's package says it is, by the game's name: its name and version, as the menu asks for them.
+  std::function<std::string(const std::string&)> label = [](const std::string& name) { return name; };
 };
 
 // Packs "common" or a game, drawing only what has changed. When nothing that the pack is made from has
