@@ -1,6 +1,8 @@
 // The railway wall: the table with the track, the panel under it, the mole game, the coin machine and the
 // train's button.
 
+#include <iterator>
+
 #include "core/data_manager.h"
 #include "core/game_manager.h"
 #include "core/item_manager.h"

@@ -1,5 +1,7 @@
 // The station on the railway table, where the goods go onto their platforms, and the toy town's gate.
 
+#include <algorithm>
+
 #include "core/asset_manager.h"
 #include "core/data_manager.h"
 #include "core/item_manager.h"
