@@ -7,10 +7,12 @@
 #include "donations/purchaser.h"
 #include "games/ashdrel/ashdrel.h"
 #include "games/drosk/drosk.h"
+#include "games/fidwell/fidwell.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/prellick/prellick.h"
 #include "games/torvel/torvel.h"
+#include "games/wendrill/wendrill.h"
 #include "menu/components.h"
 #include "rooms/components.h"
 #include "stand_ins/screens.h"
@@ -26,7 +28,9 @@ std::span<const GameCode> AllGames() {
       {"pindrel", pellimar::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
+      {"gavrosse", wendrill::AddComponents},
       {"yabbern", prellick::AddComponents},
+      {"zelbrin", fidwell::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on

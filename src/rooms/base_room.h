@@ -7,12 +7,17 @@
 #include "core/logic_buttons.h"
 #include "core/params.h"
 #include "core/room_manager.h"
+#include "rooms/answer_sheet.h"
 
 namespace brockwen {
 
 // The behaviour of a view: it draws the view from the saved progress, and turns taps into progress.
 // It keeps none of its own. What it subscribes on activation ends by itself on deactivation.
-class BaseRoom : public Component {
+class BaseRoom : public Component, public TellsAnswers {
+ public:
+  // A view whose lock's answer is a constant of its code tells it here, for the game checks.
+  void TellAnswers(AnswerSheet& /*sheet*/) const override {}
+
  protected:
   struct PictureRule {
     bool applies;

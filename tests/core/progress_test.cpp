@@ -142,9 +142,7 @@ TEST(Progress, ASaveWhoseBarDisagreesWithItsItemsIsMadeToAgreeInThePlayersFavour
   const Case cases[] = {
       {"[1, -1, -1, -1, -1, -1]", "[0, 2, 0]", {"key"}},          // in a slot, but used
       {"[-1, -1, -1, -1, -1, -1]", "[0, 1, 1]", {"key", "saw"}},  // carried, in no slot
-      {"[3, 4, 5, 6, 7, 8]",
-       "[0, 1, 0, 1, 1, 1, 1, 1, 1]",
-       {"apple", "pear", "plum", "gem", "bell", "Item009"}},
+      {"[3, 4, 5, 6, 7, 8]", "[0, 1, 0, 1, 1, 1, 1, 1, 1]", {"apple", "pear", "plum", "gem", "bell", "cup"}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.bar);

@@ -64,24 +64,43 @@ TEST_P(Game, WalkthroughMeetsEveryHintAndEndsWithTheClearMark) {
   EXPECT_NE(walkthrough.find("\nrestart"), walkthrough.npos) << "the walkthrough never restarts";
 }
 
+// Fails the test with a script that repeats the run, left under this name, when the wanderer does not reach
+// the end.
+void PlayToTheEnd(Wanderer& wanderer, const std::string& name) {
+  try {
+    wanderer.PlayToTheEnd();
+  } catch (const ReplayError& error) {
+    const auto path = ProgramFolder() / fmt::format("wanderer-{}.txt", name);
+    UnsyncedDisk().Replace(path, wanderer.Script());
+    const std::string& script = wanderer.Script();
+    FAIL() << name << ": " << error.what() << "\nTo repeat it: brockwen-replay " << path.string()
+           << "\nThat script ends:\n"
+           << script.substr(script.size() < 600 ? 0 : script.find('\n', script.size() - 600));
+  }
+}
+
 TEST_P(Game, WandererAlwaysReachesTheEndAndSeesEveryView) {
   std::set<std::string> unseen = ViewsOf(GetParam());
   for (unsigned seed = 1; seed <= FewestSeeds || (!unseen.empty() && seed <= MostSeeds); ++seed) {
     Wanderer wanderer(GetParam(), seed);
-    try {
-      wanderer.PlayToTheEnd();
-    } catch (const ReplayError& error) {
-      const auto path = ProgramFolder() / fmt::format("wanderer-{}-{}.txt", GetParam(), seed);
-      UnsyncedDisk().Replace(path, wanderer.Script());
-      const std::string& script = wanderer.Script();
-      FAIL() << "seed " << seed << ": " << error.what() << "\nTo repeat it: brockwen-replay " << path.string()
-             << "\nThat script ends:\n"
-             << script.substr(script.size() < 600 ? 0 : script.find('\n', script.size() - 600));
-    }
+    wanderer.CheckPicturesBy(WorldCheck::OfGame(GetParam()));
+    PlayToTheEnd(wanderer, fmt::format("{}-{}", GetParam(), seed));
+    if (HasFatalFailure()) return;
     for (const std::string& view : wanderer.VisitedViews()) unseen.erase(view);
   }
   EXPECT_THAT(unseen, testing::IsEmpty());
 }
+
+// One run each, for they play by rule rather than by chance.
+void PlayBy(Strategy strategy, const std::string& project, const std::string& name) {
+  Wanderer wanderer(project, 1, {}, strategy);
+  wanderer.CheckPicturesBy(WorldCheck::OfGame(project));
+  PlayToTheEnd(wanderer, fmt::format("{}-{}", project, name));
+}
+
+TEST_P(Game, HoarderReachesTheEnd) { PlayBy(Strategy::Hoarder, GetParam(), "hoarder"); }
+
+TEST_P(Game, EagerSolverReachesTheEnd) { PlayBy(Strategy::EagerSolver, GetParam(), "eager"); }
 
 TEST_P(Game, EveryHintHasATextThatFitsInBothLanguages) {
   Player player;
@@ -174,6 +193,155 @@ TEST(Wanderer, CatchesAPlantedDeadEnd) {
   };
   EXPECT_EQ(firstFailure(TestGame(KeyAndChest(false))), "");
   EXPECT_THAT(firstFailure(TestGame(KeyAndChest(true))), HasSubstr("a dead end"));
+}
+
+// Seven items lie about, and one of them, the key, opens the door. Unless `allAtOnce`, the key shows only
+// once the coin is used, so that the bar never needs a seventh slot.
+std::string SevenItems(bool allAtOnce) {
+  std::string views = fmt::format(R"(
+world:
+  coin-used: {{used: coin}}
+Room01:
+  art: grid.svg
+  children:
+    slot: {{over: spot-8, when: "!coin-used", ItemUsedButton: {{item: coin}}}}
+    toKey: {{over: spot-7, {}ZoomButton: Room01_07}}
+    toDoor: {{over: spot-9, ZoomButton: Room01_08}}
+    to1..6: {{over: spot-$n, ZoomButton: Room01_0$n}}
+Room01_08:
+  art: grid.svg
+  EndingRoom: {{useParam: {{ItemType: key, UseButton: door, BeforeSpriteName: plain, AfterSpriteName: plain}}}}
+  children:
+    door: {{over: spot-5, EventButton: key}}
+)",
+                                  allAtOnce ? "" : "when: coin-used, ");
+  // None of them is changed in the zoomed view.
+  const char* items[] = {"coin", "saw", "gem", "bell", "cup", "hat", "key"};
+  for (int i = 0; i < 7; ++i) {
+    views += fmt::format(R"(
+Room01_0{}:
+  art: grid.svg
+  GetRoom: {{getParam: {{ItemType: {}, GetButton: item, BeforeSpriteName: plain, AfterSpriteName: plain}}}}
+  children:
+    item: {{over: spot-5, EventButton: item}}
+)",
+                         i + 1, items[i]);
+  }
+  return views;
+}
+
+// The key lies on a shelf that shows once the coin is used, and opens the door behind a lock of two dials.
+// With `hidesShelf`, the open lock hides the shelf, which strands the key for whoever solves the lock first.
+std::string ShelfBehindLock(bool hidesShelf) {
+  return fmt::format(R"(
+world:
+  coin-used: {{used: coin}}
+  opened: {{clear: solved}}
+  shelf-shows: [{{used: coin{}}}]
+Room01:
+  art: grid.svg
+  GetRoom: {{getParam: {{ItemType: coin, GetButton: coin, BeforeSpriteName: plain, AfterSpriteName: plain}}}}
+  children:
+    coin: {{over: spot-1, EventButton: item}}
+    slot: {{over: spot-8, when: "!coin-used", ItemUsedButton: {{item: coin}}}}
+    toLock: {{over: spot-2, when: "!opened", ZoomButton: Room01_01}}
+    toShelf: {{over: spot-3, when: shelf-shows, ZoomButton: Room01_02}}
+    toDoor: {{over: spot-4, when: opened, ZoomButton: Room01_03}}
+Room01_01:
+  art: grid.svg
+  MoveAfterLogicRoom: {{logicSpriteName: plain, logicCheckButton: check, destinationRoom: Room01}}
+  children:
+    dial1..2: {{over: spot-$n, Label: {{size: 72}}, LetterLogicButton: {{letters: [0..9]}}}}
+    check: {{over: spot-5, LogicCheckBaseButton: {{logicFlag: solved, buttons: [dial1..2], answers: [3, 1]}}}}
+Room01_02:
+  art: grid.svg
+  GetRoom: {{getParam: {{ItemType: key, GetButton: key, BeforeSpriteName: plain, AfterSpriteName: plain}}}}
+  children:
+    key: {{over: spot-5, EventButton: item}}
+Room01_03:
+  art: grid.svg
+  EndingRoom: {{useParam: {{ItemType: key, UseButton: door, BeforeSpriteName: plain, AfterSpriteName: plain}}}}
+  children:
+    door: {{over: spot-5, EventButton: key}}
+)",
+                     hidesShelf ? ", notClear: solved" : "");
+}
+
+// The key is taken in frames of a second. With `late`, it reaches the bar only after them.
+std::string KeyInFrames(bool late) {
+  return fmt::format(R"(
+Room01:
+  art: grid.svg
+  {}:
+    getParam:
+      {{ItemType: key, GetButton: key, BeforeSpriteName: plain, AfterSpriteName: plain,
+       AnimeParams: {{SpriteNames: [plain], Duration: 1}}}}
+  children:
+    key: {{over: spot-1, EventButton: item}}
+    toDoor: {{over: spot-3, ZoomButton: Room01_01}}
+Room01_01:
+  art: grid.svg
+  EndingRoom: {{useParam: {{ItemType: key, UseButton: door, BeforeSpriteName: plain, AfterSpriteName: plain}}}}
+  children:
+    door: {{over: spot-5, EventButton: key}}
+)",
+                     late ? "TestLateGetRoom" : "GetRoom");
+}
+
+// The first spot lights up once the key is taken; with `wrongPictures`, the view shows it the other way
+// round.
+std::string LitOnceTaken(bool wrongPictures) {
+  return fmt::format(R"(
+world:
+  lit: {{got: key}}
+Room01:
+  art: grid.svg
+  GetRoom: {{getParam: {{ItemType: key, GetButton: key, BeforeSpriteName: {}, AfterSpriteName: {}}}}}
+  pictures: {{dark: [], bright: [lit]}}
+  children:
+    key: {{over: spot-5, EventButton: item}}
+    toDoor: {{over: spot-3, ZoomButton: Room01_01}}
+Room01_01:
+  art: grid.svg
+  EndingRoom: {{useParam: {{ItemType: key, UseButton: door, BeforeSpriteName: plain, AfterSpriteName: plain}}}}
+  children:
+    door: {{over: spot-5, EventButton: key}}
+)",
+                     wrongPictures ? "bright" : "dark", wrongPictures ? "dark" : "bright");
+}
+
+// Each strategy and check finds its planted fault at the first try, and passes the same game without it.
+TEST(Wanderer, FindsEachPlantedFault) {
+  const struct {
+    Strategy strategy;
+    std::string (*game)(bool);
+    const char* fault;
+  } cases[] = {
+      {Strategy::Hoarder, SevenItems, "The bar is full"},
+      {Strategy::EagerSolver, ShelfBehindLock, "a dead end"},
+      {Strategy::Random, KeyInFrames, "changed the progress after its frames"},
+      {Strategy::Random, LitOnceTaken,
+       "Room01 shows Room01/bright, but in the world lit is off, as Room01/dark shows"},
+  };
+  for (const auto& each : cases) {
+    for (const bool faulty : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", faulty ? "with " : "without ", each.fault));
+      const TestGame game(each.game(faulty));
+      Wanderer wanderer(TestGame::Project, 1, game.Setup(), each.strategy);
+      wanderer.CheckPicturesBy(std::make_shared<WorldCheck>(game.Compiled()));
+      std::string found;
+      try {
+        wanderer.PlayToTheEnd();
+      } catch (const ReplayError& error) {
+        found = error.what();
+      }
+      if (faulty) {
+        EXPECT_THAT(found, HasSubstr(each.fault));
+      } else {
+        EXPECT_EQ(found, "");
+      }
+    }
+  }
 }
 
 }  // namespace

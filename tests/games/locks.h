@@ -15,9 +15,11 @@ struct Solution {
   const SceneObject* confirm = nullptr;
 };
 
-// The locks that show in the view, found by their settings: whatever has `answers` beside `buttons`,
-// `orderButtons` or `sortParams`. A game's own lock is found too when it reads a Combination or an OrderLock.
-std::vector<Solution> SolutionsIn(Player& player, SceneObject& view);
+// The locks that show in the view or the zoomed view. Most are found by their settings: whatever has
+// `answers` beside `buttons`, `orderButtons` or `sortParams`, which a game's own lock has too when it reads a
+// Combination or an OrderLock. The others are told by components of the view's own object
+// (rooms/answer_sheet.h).
+std::vector<Solution> SolutionsIn(Player& player, SceneObject& where);
 
 std::string TapCommand(const SceneObject& control);
 // The taps on the bar after which this item, or with None no item, is selected.

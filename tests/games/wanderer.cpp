@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+
 #include "core/data_manager.h"
 #include "core/item_dialog.h"
 #include "core/item_manager.h"
@@ -13,11 +15,14 @@ namespace brockwen {
 namespace {
 
 // Many times what it takes to try everything in every view of a large game.
-constexpr int MostMovesWithoutProgress = 15000;
+// A game whose tools come apart and go together again, as Tervasso's do, returns often to states seen before.
+constexpr int MostMovesWithoutProgress = 40000;
 constexpr double WhimChance = 0.05;
 constexpr double InterruptionChance = 0.002;
 constexpr double RestartInAnimationChance = 0.08;
 constexpr float ReluctanceToLeave = 0.5f;
+// A hoarder gives up taking after this many moves for each view that it has seen since it last got further.
+constexpr int HoardingMovesForEachView = 40;
 
 bool IsArrow(const SceneObject& control) {
   return control.name == "left" || control.name == "right" || control.name == "down";
@@ -32,10 +37,20 @@ std::vector<ItemTypes> ItemsInBar() {
   return items;
 }
 
+// Whether the item that the commands leave selected is one.
+bool SelectsItem(const std::vector<std::string>& commands) {
+  return std::ranges::any_of(commands, [](const std::string& each) { return each.starts_with("item "); }) &&
+         std::ranges::count(commands, "tap closeItem") == 0;
+}
+
 }  // namespace
 
-Wanderer::Wanderer(std::string project, unsigned seed, Player::Setup setup)
-    : project(std::move(project)), random(seed), player(std::move(setup)), mostReluctance(seed % 3 * 3.f) {}
+Wanderer::Wanderer(std::string project, unsigned seed, Player::Setup setup, Strategy strategy)
+    : project(std::move(project)),
+      strategy(strategy),
+      random(seed),
+      player(std::move(setup)),
+      mostReluctance(strategy == Strategy::Random ? seed % 3 * 3.f : 1) {}
 
 void Wanderer::PlayToTheEnd() {
   Do("enter " + project);
@@ -43,15 +58,25 @@ void Wanderer::PlayToTheEnd() {
   for (int idle = 0; !HasEnded(); idle = NoteProgress() ? 0 : idle + 1) {
     SceneObject& view = CurrentView();
     visitedViews.insert(view.name);
+    viewsSinceProgress.insert(view.name);
     if (idle > MostMovesWithoutProgress) {
       throw ReplayError(fmt::format("a dead end, with the bar [{}]", fmt::join(player.Bar(), ", ")));
     }
-    const SceneObject& dialog = player.Program().Root().FindBelow<ItemDialog>()->Object();
+    SceneObject& dialog = ZoomedView();
     Inspect(dialog.IsActive() ? nullptr : &view);
     if (Chance(InterruptionChance)) {
       Interrupt();
+    } else if (dialog.IsActive()) {
+      const std::vector<Move> moves = MovesInZoomedView(dialog);
+      Make(Choose(moves, ""));
     } else {
-      Make(Choose(dialog.IsActive() ? MovesInZoomedView(dialog) : MovesInView(view)));
+      // A restart ends the view, so its name is kept.
+      const std::string from = view.name;
+      const std::vector<Move> moves = MovesInView(view);
+      const Move& move = Choose(moves, from);
+      Make(move);
+      const std::string& now = RoomManager::Instance().GetCurrentRoom();
+      if (now != from) ways[from][move.name] = now;
     }
   }
   Do("expect cleared");
@@ -63,24 +88,38 @@ SceneObject& Wanderer::CurrentView() {
   return *player.Program().FindByName(RoomManager::Instance().GetCurrentRoom());
 }
 
+// Found once for each scene, which only these commands change.
+SceneObject& Wanderer::ZoomedView() {
+  if (!zoomedView) zoomedView = &player.Program().Root().FindBelow<ItemDialog>()->Object();
+  return *zoomedView;
+}
+
 void Wanderer::Do(const std::string& command) {
+  if (command.starts_with("restart") || command.starts_with("enter")) zoomedView = nullptr;
   script += command + "\n";
   RunScript(player, command, "the last line");
 }
 
 void Wanderer::Make(const Move& move) {
   ++tries[move.name];
+  ++movesSinceProgress;
   const std::string room = RoomManager::Instance().GetCurrentRoom();
   for (const std::string& command : move.commands) {
     // A lock may open, and lead on, before the last tap that was planned.
     if (RoomManager::Instance().GetCurrentRoom() != room || HasEnded()) return;
     if (command.starts_with("tap ") && !player.CanTap(command.substr(4))) return;
-    if (!Chance(RestartInAnimationChance)) {
-      Do(command);
-      continue;
-    }
+    const bool restart = Chance(RestartInAnimationChance);
     Do("hurry " + command);
     if (player.Program().IsSettled()) continue;
+    if (!restart) {
+      // Frames play. What they stand for is saved already, so that closing the program now loses nothing.
+      const std::string before = Progress();
+      Do("wait 0");
+      if (Progress() != before && RoomManager::Instance().GetCurrentRoom() == room) {
+        throw ReplayError(command + " changed the progress after its frames had begun; save it before them");
+      }
+      continue;
+    }
     Do(fmt::format("hurry wait {:.1f}", random() % 10 / 10.0));
     for (const std::string& step : {std::string("restart"), "enter " + project, std::string("tap continue")})
       Do(step);
@@ -99,17 +138,63 @@ void Wanderer::Interrupt() {
   Do("tap continue");
 }
 
-const Wanderer::Move& Wanderer::Choose(const std::vector<Move>& moves) {
+// `place` is the view whose moves these are, or "" for the zoomed view.
+const Wanderer::Move& Wanderer::Choose(const std::vector<Move>& moves, const std::string& place) {
+  if (strategy == Strategy::EagerSolver) {
+    const Move* untried = nullptr;
+    for (const bool solves : {true, false}) {
+      for (const Move& move : moves) {
+        if ((solves ? move.solves : move.leaves) && tries[move.name] == 0 &&
+            (!untried || move.reluctance < untried->reluctance))
+          untried = &move;
+      }
+      if (untried) return *untried;
+    }
+  }
+  const auto tried = [this](const Move& move) { return move.usesItem || tries[move.name] > 0; };
+  if (!place.empty() && std::ranges::all_of(moves, tried)) exhaustedViews.insert(place);
+  const bool hoarding =
+      strategy == Strategy::Hoarder && IsGathering() && !std::ranges::all_of(moves, &Move::usesItem);
+  if (hoarding && exhaustedViews.contains(place)) {
+    if (const Move* way = WayToUntriedView(moves, place)) return *way;
+  }
+
   const Move* best = &moves[random() % moves.size()];
   // A whim is not allowed to undo a seed's hoarding.
-  if (Chance(WhimChance) && best->reluctance <= 1) return *best;
-  float lowest = Forever;
+  if (Chance(WhimChance) && best->reluctance <= 1 && !(hoarding && best->usesItem)) return *best;
+  float lowest = std::numeric_limits<float>::infinity();
   for (const Move& move : moves) {
+    if (hoarding && move.usesItem) continue;
     const float score =
         tries[move.name] + move.reluctance + std::uniform_real_distribution(0.f, 0.6f)(random);
     if (score < lowest) std::tie(lowest, best) = std::pair(score, &move);
   }
   return *best;
+}
+
+// The first step of the shortest way that it knows from this view to one that it has seen since it last got
+// further, where something is left to try.
+const Wanderer::Move* Wanderer::WayToUntriedView(const std::vector<Move>& moves, const std::string& place) {
+  std::map<std::string, std::string> firstSteps{{place, ""}};
+  for (std::deque<std::string> next{place}; !next.empty(); next.pop_front()) {
+    const std::string& at = next.front();
+    if (viewsSinceProgress.contains(at) && !exhaustedViews.contains(at)) {
+      const auto step = std::ranges::find(moves, firstSteps.at(at), &Move::name);
+      return step == moves.end() ? nullptr : &*step;
+    }
+    for (const auto& [move, to] : ways[at]) {
+      if (firstSteps.emplace(to, at == place ? move : firstSteps.at(at)).second) next.push_back(to);
+    }
+  }
+  return nullptr;
+}
+
+// Whether a hoarder may still find something to take without using an item: while some view that it has
+// seen since it last got further has a move without an item that it has not tried. Once there is none, it
+// has tried every way out of each, so no other view can be reached without an item either.
+bool Wanderer::IsGathering() const {
+  return !std::ranges::includes(exhaustedViews, viewsSinceProgress) &&
+         movesSinceProgress < HoardingMovesForEachView * static_cast<int>(viewsSinceProgress.size());
 }
 
 float Wanderer::Reluctance(const std::string& subject) {
@@ -122,8 +207,8 @@ void Wanderer::AddWithEachItem(std::vector<Move>& moves, const Move& move) {
   items.push_back(ItemTypes::None);
   for (const ItemTypes item : items) {
     const std::string number = std::to_string(static_cast<int>(item));
-    Move& with =
-        moves.emplace_back(move.name + " with " + number, SelectCommands(player, item), move.reluctance);
+    Move& with = moves.emplace_back(move.name + " with " + number, SelectCommands(player, item),
+                                    move.reluctance, item != ItemTypes::None, move.solves);
     if (item != ItemTypes::None) with.reluctance += Reluctance(number);
     with.commands.insert(with.commands.end(), move.commands.begin(), move.commands.end());
   }
@@ -137,6 +222,7 @@ std::vector<Wanderer::Move> Wanderer::MovesInView(SceneObject& view) {
     Move tap{view.name + "/" + object.name, {TapCommand(object)}};
     if (!object.IsWithin(view) || object.Find<ZoomButton>()) {
       tap.reluctance = ReluctanceToLeave;
+      tap.leaves = true;
       moves.push_back(tap);
     } else if (object.Find<LogicBaseButton>() || object.Find<OrderLogicButton>() ||
                object.Find<LogicCheckBaseButton>()) {
@@ -145,16 +231,7 @@ std::vector<Wanderer::Move> Wanderer::MovesInView(SceneObject& view) {
       AddWithEachItem(moves, tap);
     }
   }
-  for (const Solution& solution : SolutionsIn(player, view)) {
-    const std::string name = view.name + "/solve " + solution.lockName;
-    Move solve{name, solution.commands, Reluctance(name)};
-    if (solution.confirm) {
-      solve.commands.push_back(TapCommand(*solution.confirm));
-      AddWithEachItem(moves, solve);
-    } else {
-      moves.push_back(solve);
-    }
-  }
+  AddSolutions(moves, view, /*zoomed=*/false);
   for (const ItemTypes item : ItemsInBar()) {
     const std::string tapSlot = "item " + player.ItemName(item);
     Move& zoom = moves.emplace_back(tapSlot, SelectCommands(player, item), Reluctance(tapSlot));
@@ -163,7 +240,22 @@ std::vector<Wanderer::Move> Wanderer::MovesInView(SceneObject& view) {
   return moves;
 }
 
-std::vector<Wanderer::Move> Wanderer::MovesInZoomedView(const SceneObject& dialog) {
+void Wanderer::AddSolutions(std::vector<Move>& moves, SceneObject& where, bool zoomed) {
+  for (const Solution& solution : SolutionsIn(player, where)) {
+    const std::string name = where.name + "/solve " + solution.lockName;
+    const float reluctance = strategy == Strategy::Random ? Reluctance(name) : 0;
+    Move solve{name, solution.commands, reluctance, SelectsItem(solution.commands), true};
+    // Only closing the zoomed view would let go of an item there.
+    if (solution.confirm) solve.commands.push_back(TapCommand(*solution.confirm));
+    if (solution.confirm && !zoomed) {
+      AddWithEachItem(moves, solve);
+    } else {
+      moves.push_back(solve);
+    }
+  }
+}
+
+std::vector<Wanderer::Move> Wanderer::MovesInZoomedView(SceneObject& dialog) {
   const std::string shown = dialog.Find<Image>()->picture.Name();
   std::vector<Move> moves{{shown + "/close", {"tap closeItem"}, ReluctanceToLeave}};
   for (const Button* hotspot : player.Controls()) {
@@ -174,14 +266,15 @@ std::vector<Wanderer::Move> Wanderer::MovesInZoomedView(const SceneObject& dialo
       const auto* slot = dynamic_cast<const ItemButton*>(control);
       if (!slot || slot->GetStatus() != ItemButton::ButtonStatus::None) continue;
       const std::string tapSlot = "item " + player.ItemName(slot->GetItemType());
-      moves.push_back({tap.name + " with " + tapSlot, {tapSlot, tap.commands.front()}});
+      moves.push_back({tap.name + " with " + tapSlot, {tapSlot, tap.commands.front()}, 0, true});
     }
   }
+  AddSolutions(moves, dialog, /*zoomed=*/true);
   return moves;
 }
 
 // `view` is null while the zoomed view is open.
-void Wanderer::Inspect(const SceneObject* view) {
+void Wanderer::Inspect(SceneObject* view) {
   bool hasWayOut = false;
   bool hasInterface = false;
   for (const Button* control : player.Controls()) {
@@ -192,19 +285,32 @@ void Wanderer::Inspect(const SceneObject* view) {
   }
   if (!hasInterface) throw ReplayError("the interface is left hidden");
   if (!hasWayOut) throw ReplayError(view->name + " has no way out");
+  // Pictures follow the progress and the view, so they need looking at only when either has changed.
+  if (!worldCheck || !view) return;
+  std::string looked = view->name + "|" + progress;
+  if (looked == std::exchange(lastLooked, looked)) return;
+  worldCheck->Inspect(player, *view);
 }
 
 // Whether the game stands where it never stood before; if so, everything is worth trying again.
 bool Wanderer::NoteProgress() {
-  const DataManager& data = DataManager::Instance();
-  std::string progress;
-  for (int number = 0; IsRealItem(ItemTypes{number}); ++number) {
-    progress += static_cast<char>(data.GotItem(ItemTypes{number}) + data.UsedItem(ItemTypes{number}));
-    progress += static_cast<char>(data.GetFlagStatus(LogicFlags{number}));
-  }
+  progress = Progress();
   if (!progressSeen.insert(progress).second) return false;
   tries.clear();
+  exhaustedViews.clear();
+  viewsSinceProgress.clear();
+  movesSinceProgress = 0;
   return true;
+}
+
+std::string Wanderer::Progress() const {
+  const DataManager& data = DataManager::Instance();
+  std::string now;
+  for (int number = 0; IsRealItem(ItemTypes{number}); ++number) {
+    now += static_cast<char>(data.GotItem(ItemTypes{number}) + data.UsedItem(ItemTypes{number}));
+    now += static_cast<char>(data.GetFlagStatus(LogicFlags{number}));
+  }
+  return now;
 }
 
 }  // namespace brockwen
