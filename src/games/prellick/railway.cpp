@@ -10,6 +10,7 @@
 #include "engine/component_table.h"
 #include "games/prellick/prellick.h"
 #include "games/prellick/train_run.h"
+#include "rooms/answer_sheet.h"
 #include "rooms/get_rooms.h"
 
 namespace brockwen::prellick {
@@ -115,6 +116,18 @@ class Prellick_04_01_03_Manager final : public GetRoom {
     }
     for (EventButton* mole : {moleLButton, moleCButton, moleRButton}) SetShown(mole, !solved);
     SetShown(getParam.GetButton, solved && !Done(getParam));
+  }
+
+  // The moles can be hit only with the mallet in hand.
+  void TellAnswers(AnswerSheet& sheet) const override {
+    if (Clear(MolesHit) or not Carried(Mallet)) return;
+    AnswerSheet::LockAnswer& moles = sheet.Lock();
+    for (const MoleTypes mole : Answer) moles.Press(*MoleButton(mole));
+    moles.Entered(currentIndex).Holding(Mallet);
+  }
+
+  EventButton* MoleButton(MoleTypes type) const {
+    return type == MoleTypes::Left ? moleLButton : type == MoleTypes::Middle ? moleCButton : moleRButton;
   }
 
   void HitMoleL(EventButton&) { hitMole(MoleTypes::Left); }
