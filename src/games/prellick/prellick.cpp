@@ -32,28 +32,25 @@ class PrellickItemDialog final : public ItemDialog {
 
   void FlipYabbernBox() {
     if (IsSelected(SHook)) {
-      // A coin still taped on goes into the bar with the box, rather than being lost with its face.
-      const bool coinOnBack = not Got(FirstCoin);
-      Replace({SHook, YabbernBox}, HookedBox, "switch");
-      if (coinOnBack) ItemManager::Instance().AddItem(FirstCoin);
-      UpdateScreen();
+      // A coin still taped on comes along into the bar, rather than being lost with its face.
+      const ItemTypes coin = Got(FirstCoin) ? ItemTypes::None : FirstCoin;
+      if (!ItemManager::Instance().Exchange({HookedBox, coin}, {SHook, YabbernBox})) return;
+      SoundManager::Play("switch");
+      SetItemType(HookedBox);
       return;
     }
     SoundManager::Play("item");
     SetItemType(Shows(YabbernBox) ? (Got(FirstCoin) ? BoxBack : BoxBackWithCoin) : YabbernBox);
   }
 
-  // Both add more than they take, so a full bar refuses them.
-  void GetCoin() {
-    if (ItemManager::Instance().IsFull()) return;
-    Replace({}, FirstCoin);
-  }
+  void GetCoin() { Give({FirstCoin}, {}, FirstCoin); }
+  void OpenEraser() { Give({BareEraser, Sleeve}, {Eraser}, BareEraser); }
 
-  void OpenEraser() {
-    if (ItemManager::Instance().IsFull()) return;
-    Replace({Eraser}, BareEraser);
-    ItemManager::Instance().AddItem(Sleeve);
-    UpdateScreen();
+  // Both add more than they take, so a bar that cannot hold the result refuses them, silently.
+  void Give(Items coming, Items leaving, ItemTypes shown) {
+    if (!ItemManager::Instance().Exchange(coming, leaving)) return;
+    SoundManager::Play("item");
+    SetItemType(shown);
   }
 
   void CutLadder() { Cut(LadderRoll, Ladder); }
