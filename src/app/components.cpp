@@ -8,10 +8,12 @@
 #include "games/ashdrel/ashdrel.h"
 #include "games/drosk/drosk.h"
 #include "games/fidwell/fidwell.h"
+#include "games/harnaby/harnaby.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/prellick/prellick.h"
 #include "games/torvel/torvel.h"
+#include "games/venthorp/venthorp.h"
 #include "games/wendrill/wendrill.h"
 #include "menu/components.h"
 #include "rooms/components.h"
@@ -28,9 +30,11 @@ std::span<const GameCode> AllGames() {
       {"pindrel", pellimar::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
+      {"mabrith", venthorp::AddComponents},
       {"gavrosse", wendrill::AddComponents},
       {"yabbern", prellick::AddComponents},
       {"zelbrin", fidwell::AddComponents},
+      {"ostrevel", harnaby::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
