@@ -12,6 +12,7 @@
 #include "games/harnaby/harnaby.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
+#include "games/prellick/prellick.h"
 #include "games/torvel/torvel.h"
 #include "games/venthorp/venthorp.h"
 #include "games/wendrill/wendrill.h"
@@ -33,6 +34,7 @@ std::span<const GameCode> AllGames() {
       {"brindlow", gleddon::AddComponents},
       {"mabrith", venthorp::AddComponents},
       {"gavrosse", wendrill::AddComponents},
+      {"yabbern", prellick::AddComponents},
       {"zelbrin", fidwell::AddComponents},
       {"ostrevel", harnaby::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
