@@ -285,11 +285,39 @@ void Wanderer::Inspect(SceneObject* view) {
   }
   if (!hasInterface) throw ReplayError("the interface is left hidden");
   if (!hasWayOut) throw ReplayError(view->name + " has no way out");
-  // Pictures follow the progress and the view, so they need looking at only when either has changed.
-  if (!worldCheck || !view) return;
+  // Pictures and controls follow the progress and the view, so they need looking at only when either has
+  // changed.
+  if (!view) return;
   std::string looked = view->name + "|" + progress;
   if (looked == std::exchange(lastLooked, looked)) return;
-  worldCheck->Inspect(player, *view);
+  ExpectNoControlCovered(*view);
+  if (worldCheck) worldCheck->Inspect(player, *view);
+}
+
+// A control answers over the whole of what it shows: no other lies over much of it, as a blanket's over a
+// key.
+void Wanderer::ExpectNoControlCovered(const SceneObject& view) {
+  constexpr int Steps = 7;
+  constexpr float MostCovered = 0.5f;
+  for (const Button* control : player.Controls()) {
+    const SceneObject& object = control->Object();
+    if (!object.IsWithin(view)) continue;
+    const Transform toScreen = object.ToScreen();
+    std::map<const SceneObject*, int> covers;
+    for (int row = 0; row < Steps; ++row) {
+      for (int column = 0; column < Steps; ++column) {
+        const Vec2 share{(column + 0.5f) / Steps - 0.5f, (row + 0.5f) / Steps - 0.5f};
+        const SceneObject* hit = player.Program().pointer.HitTest(toScreen.ToOuter(object.size * share));
+        if (hit && hit != &object && hit->Find<Button>()) ++covers[hit];
+      }
+    }
+    for (const auto& [cover, count] : covers) {
+      if (count > MostCovered * Steps * Steps) {
+        throw ReplayError(fmt::format("{} lies over much of {}, which answers only where it is not",
+                                      cover->Path(), object.Path()));
+      }
+    }
+  }
 }
 
 // Whether the game stands where it never stood before; if so, everything is worth trying again.

@@ -61,6 +61,7 @@ class Wanderer final {
   void AddSolutions(std::vector<Move>& moves, SceneObject& where, bool zoomed);
   float Reluctance(const std::string& subject);
   void Inspect(SceneObject* view);
+  void ExpectNoControlCovered(const SceneObject& view);
   std::string Progress() const;
   bool NoteProgress();
   bool IsGathering() const;
