@@ -7,6 +7,7 @@
 #include "donations/purchaser.h"
 #include "games/ashdrel/ashdrel.h"
 #include "games/drosk/drosk.h"
+#include "games/moskery/moskery.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/torvel/torvel.h"
@@ -25,6 +26,7 @@ std::span<const GameCode> AllGames() {
       {"pindrel", pellimar::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
+      {"lundrake", moskery::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
