@@ -5,6 +5,7 @@
 #include "engine/component_table.h"
 #include "games/moskery/moskery.h"
 #include "rooms/get_rooms.h"
+#include "rooms/item_buttons.h"
 #include "rooms/use_rooms.h"
 
 namespace brockwen::moskery {
@@ -114,6 +115,10 @@ class Moskery_05_02_Manager final : public BaseRoom {
     UpdateScreen();
     AddClickHandler(getBirdFoodParam.GetButton, &Moskery_05_02_Manager::GetItem);
     AddClickHandler(useWrenchParam.UseButton, &Moskery_05_02_Manager::UseItem);
+    // The hammer's use is the scene's own hotspot; the board is drawn off as soon as it has happened.
+    if (auto* hammerUse = hammerButton->Find<ItemUsedButton>()) {
+      KeepWhileShown(hammerUse->Clicked.Subscribe([this] { UpdateScreen(); }));
+    }
   }
 
   void UpdateScreen() override {
