@@ -111,13 +111,12 @@ class Moskery_03_02_Manager final : public BaseRoom {
 
   void UpdateScreen() override {
     const bool lastKeyOut = Got(LastKey);
-    const SpriteName& shown = SetPicture(
-        {{Used(IronBall) && isIronBallUp && lastKeyOut, lastKeyOffImage},
-         {Used(IronBall) && isIronBallUp, lastKeyOnImage},
-         {Used(IronBall), ironBallOnImage},
-         {Used(Bottle), glassOnImage},
-         {Clear(StringCut) && !Got(ChainKey), keyOnImage}},
-        defaultImage);
+    const SpriteName& shown = SetPicture({{Used(IronBall) && isIronBallUp && lastKeyOut, lastKeyOffImage},
+                                          {Used(IronBall) && isIronBallUp, lastKeyOnImage},
+                                          {Used(IronBall), ironBallOnImage},
+                                          {Used(Bottle), glassOnImage},
+                                          {Clear(StringCut) && !Got(ChainKey), keyOnImage}},
+                                         defaultImage);
     SetShown(getKeyWithBlackChainParam.GetButton, shown == keyOnImage);
     // The bottle goes under the chute only once the key that falls down it has been taken away.
     SetShown(useKeyWithGlassParam.UseButton, shown == defaultImage && Got(ChainKey));
