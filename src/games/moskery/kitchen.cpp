@@ -77,9 +77,10 @@ class Moskery_03_01_02_Manager final : public UseRoom {
     settings.Required("handleOnSprite", handleOnSprite);
   }
 
+  // The stock redraw first, so that its use button goes once the crank is in.
   void UpdateScreen() override {
-    if (Used(Crank)) return SetPicture(handleOnSprite);
     UseRoom::UpdateScreen();
+    if (Used(Crank)) SetPicture(handleOnSprite);
   }
 
   SpriteName handleOnSprite;
