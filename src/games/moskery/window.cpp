@@ -55,9 +55,9 @@ class Moskery_04_01_01_Manager final : public UseRoom {
 // The crank's bracket by the window: the hex key lets the crank out, and stays in the bar.
 class Moskery_04_01_02_Manager final : public UseRoom {
   void UseItem(EventButton&) override {
-    if (!IsSelected(HexKey)) return;
+    // The hex key stays, so the crank needs a free slot of its own.
+    if (!IsSelected(HexKey) || !ItemManager::Instance().Exchange({Crank})) return;
     SoundManager::Play("wrench");
-    ItemManager::Instance().AddItem(Crank);
     UpdateScreen();
   }
 
