@@ -7,10 +7,16 @@
 #include "donations/purchaser.h"
 #include "games/ashdrel/ashdrel.h"
 #include "games/drosk/drosk.h"
+#include "games/fidwell/fidwell.h"
+#include "games/gleddon/gleddon.h"
+#include "games/harnaby/harnaby.h"
 #include "games/moskery/moskery.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
+#include "games/prellick/prellick.h"
 #include "games/torvel/torvel.h"
+#include "games/venthorp/venthorp.h"
+#include "games/wendrill/wendrill.h"
 #include "menu/components.h"
 #include "rooms/components.h"
 #include "stand_ins/screens.h"
@@ -26,6 +32,12 @@ std::span<const GameCode> AllGames() {
       {"pindrel", pellimar::AddComponents},
       {"vossel", torvel::AddComponents},
       {"tervasso", drosk::AddComponents},
+      {"brindlow", gleddon::AddComponents},
+      {"mabrith", venthorp::AddComponents},
+      {"gavrosse", wendrill::AddComponents},
+      {"yabbern", prellick::AddComponents},
+      {"zelbrin", fidwell::AddComponents},
+      {"ostrevel", harnaby::AddComponents},
       {"lundrake", moskery::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };

@@ -52,7 +52,11 @@ void LogicCheckBaseButton::Read(Settings& settings) {
 }
 
 void LogicCheckBaseButton::OnClicked() {
-  if (!gate.IsOpen() || !combination.IsRight()) return SoundManager::Play("incorrect");
+  if (!gate.IsOpen() || !combination.IsRight()) {
+    std::vector<SceneObject*> dials;
+    for (LogicBaseButton* dial : combination.buttons) dials.push_back(&dial->Object());
+    return refusal.Refuse(*this, std::move(dials));
+  }
   SoundManager::Play("correct");
   DataManager::Instance().SaveFlagStatus(logicFlag, LogicStatus::Clear);
   Corrected.Raise();

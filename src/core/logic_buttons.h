@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/progress_types.h"
+#include "core/refusal.h"
 #include "engine/event.h"
 #include "engine/widgets/button.h"
 
@@ -64,6 +65,7 @@ class LogicCheckBaseButton : public Button {
   LogicFlags logicFlag = LogicFlags::None;
   Combination combination;
   LockGate gate;
+  Refusal refusal;
 };
 
 }  // namespace brockwen

@@ -103,6 +103,9 @@ void Engine::Handle(const InputEvent& event) {
     case InputEvent::Kind::Redraw:
       redraw = true;
       break;
+    case InputEvent::Kind::Back:
+      pointer.TapBack();
+      break;
     case InputEvent::Kind::Background:
     case InputEvent::Kind::Foreground:
       if (const bool inFront = event.kind == InputEvent::Kind::Foreground; inFront != time.gameClockRuns) {

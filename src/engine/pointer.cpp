@@ -32,6 +32,15 @@ SceneObject* Topmost(SceneObject& object, Vec2 pointInParent) {
   return nullptr;
 }
 
+// The last in drawing order, which is the topmost.
+const SceneObject* LastBack(const SceneObject& object) {
+  if (!object.IsActiveSelf() || !object.takesInput) return nullptr;
+  for (const auto& child : object.Children() | std::views::reverse) {
+    if (const SceneObject* found = LastBack(*child)) return found;
+  }
+  return object.tag == "back" ? &object : nullptr;
+}
+
 ScrollList* ListAround(const SceneObject* object) {
   for (; object; object = object->Parent()) {
     if (auto* list = object->Find<ScrollList>()) return list;
@@ -58,6 +67,7 @@ void Pointer::Handle(const InputEvent& event) {
     case InputEvent::Kind::PointerUp:
       return Release(event.point);
     case InputEvent::Kind::PointerLost:
+      Hover(nullptr);
       return CancelPress();
     case InputEvent::Kind::Wheel:
       if (ScrollList* under = ListAround(HitTest(event.point))) {
@@ -72,6 +82,7 @@ void Pointer::Handle(const InputEvent& event) {
 
 void Pointer::Press(Vec2 point) {
   CancelPress();
+  Hover(nullptr);
   pressPoint = lastPoint = point;
   const SceneObject* hit = HitTest(point);
   if (!hit) return;
@@ -87,6 +98,7 @@ void Pointer::Press(Vec2 point) {
 }
 
 void Pointer::Move(Vec2 point) {
+  if (pressed.empty() && !dragging && list.expired()) return Hover(HitTest(point));
   ScrollList* dragged = DraggedList();
   if ((point - pressPoint).Length() > (dragged ? ListSlack : TapSlack)) {
     CancelTap();
@@ -118,6 +130,35 @@ void Pointer::CancelPress() {
 
 void Pointer::CancelTap() {
   for (const auto& target : std::exchange(pressed, {})) Tell(target, &PointerTarget::OnPointerExit);
+}
+
+void Pointer::Hover(const SceneObject* over) {
+  std::vector<std::weak_ptr<Component>> now;
+  if (over) {
+    for (const auto& component : over->Components()) {
+      if (AsActiveTarget(component.get())) now.push_back(component->Weak());
+    }
+  }
+  const auto same = [](const auto& a, const auto& b) { return a.lock() == b.lock(); };
+  if (std::ranges::equal(now, hovered, same)) return;
+  for (const auto& target : std::exchange(hovered, now)) {
+    if (const auto alive = target.lock())
+      RunGuarded([&] { static_cast<PointerTarget&>(*alive).OnHover(false); });
+  }
+  for (const auto& target : hovered) {
+    if (const auto alive = target.lock())
+      RunGuarded([&] { static_cast<PointerTarget&>(*alive).OnHover(true); });
+  }
+}
+
+bool Pointer::TapBack() {
+  const SceneObject* back = LastBack(root);
+  if (!back) return false;
+  const Vec2 centre = back->ToScreen().ToOuter({});
+  if (HitTest(centre) != back) return false;
+  Press(centre);
+  Release(centre);
+  return true;
 }
 
 ScrollList* Pointer::DraggedList() const { return static_cast<ScrollList*>(list.lock().get()); }

@@ -23,6 +23,8 @@ class PointerTarget : public Component {
   virtual void OnPointerExit() {}
   // After OnPointerUp, when the object is still the topmost under the finger.
   virtual void OnTap() {}
+  // A pointer that hovers over it without a press, or leaves it.
+  virtual void OnHover(bool) {}
 };
 
 // Turns the pointer's events into presses, taps and drags.
@@ -37,16 +39,21 @@ class Pointer final {
   void CancelPress();
   // It is no tap, but may still become a drag.
   void CancelTap();
+  // Taps the topmost control tagged "back" that a finger could tap where it lies: the topmost dialog's close
+  // button, else the zoomed item's, else the way back out of a close-up. Tells whether there was one.
+  bool TapBack();
 
  private:
   void Press(Vec2 point);
   void Move(Vec2 point);
   void Release(Vec2 point);
   ScrollList* DraggedList() const;
+  void Hover(const SceneObject* over);
 
   SceneObject& root;
   std::vector<std::weak_ptr<Component>> pressed;
   std::weak_ptr<Component> list;  // The one in which the press began.
+  std::vector<std::weak_ptr<Component>> hovered;
   Vec2 pressPoint;
   Vec2 lastPoint;
   bool dragging = false;

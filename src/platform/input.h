@@ -19,6 +19,7 @@ struct InputEvent {
     Background,
     Foreground,
     Redraw,
+    Back,  // What the way back does, as Escape or a phone's back button asks
     Quit
   };
 

@@ -27,6 +27,14 @@ void OrderLock::Press(OrderButtonTypes type) {
   inputs.push_back(type);
 }
 
+void OrderLock::Refuse(Component& owner, const SoundName& sound) {
+  inputs.clear();
+  std::vector<SceneObject*> shaken;
+  for (OrderLogicButton* button : orderButtons) shaken.push_back(&button->Object());
+  for (Image* lamp : circleImages) shaken.push_back(&lamp->Object());
+  refusal.Refuse(owner, std::move(shaken), sound);
+}
+
 void OrderLock::ShowLamps() const {
   for (std::size_t i = 0; i < circleImages.size(); ++i) {
     circleImages[i]->color = i < inputs.size() ? greenCircleColor : redCircleColor;
@@ -72,7 +80,7 @@ void MoveAfterOrderLogicRoom::TapOrderButton(OrderButtonTypes type) {
 
 void MoveAfterOrderLogicRoom::TapOrderAnswerButton(EventButton&) {
   if (!gate.IsOpen() || !lock.IsRight()) {
-    SoundManager::Play("incorrect");
+    lock.Refuse(*this);
     Reset();
     UpdateScreen();
     return;
@@ -118,8 +126,7 @@ void OrderLockRoom::TapOrderAnswerButton(EventButton&) { Judge(); }
 
 void OrderLockRoom::Judge() {
   if (!gate.IsOpen() || !lock.IsRight()) {
-    SoundManager::Play(incorrectSound);
-    lock.inputs.clear();
+    lock.Refuse(*this, incorrectSound);
     UpdateScreen();
     return;
   }

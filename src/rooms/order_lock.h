@@ -10,6 +10,8 @@ struct OrderLock {
 
   // After a full sequence, a press begins a new one.
   void Press(OrderButtonTypes type);
+  // Shakes the buttons and lamps, and begins again.
+  void Refuse(Component& owner, const SoundName& sound = SoundName{"incorrect"});
   bool IsRight() const { return inputs == answers; }
   void ShowLamps() const;
 
@@ -19,6 +21,7 @@ struct OrderLock {
   std::vector<OrderLogicButton*> orderButtons;
   std::vector<OrderButtonTypes> answers;
   std::vector<OrderButtonTypes> inputs;  // The presses so far.
+  Refusal refusal;
 };
 
 // An order lock with an answer button. The right order leads on, however often it is given.

@@ -19,13 +19,21 @@ class CameraButton final : public Button {
   static constexpr float targetHeight = DesignSize.y;
   static constexpr float marginHeight = 120;  // From the screen's centre up to the room's.
 
+  static constexpr double FlashSeconds = 0.3;
+
+  void Read(Settings& settings) override {
+    Button::Read(settings);
+    settings.Required("flash", flash);
+  }
+
   void OnClicked() override {
     SoundManager::Play("camera");
+    StopRoutine(flashing);
     StartRoutine(CreateScreenShot());
   }
 
   // Listed only once it is on the disk, so that a failure pushes no older one out.
-  static Routine CreateScreenShot() {
+  Routine CreateScreenShot() {
     co_await EndOfFrame();
     Platform& platform = Engine::Current().platform;
     const std::string name = FileName(platform.device);
@@ -36,7 +44,30 @@ class CameraButton final : public Button {
       co_return;
     }
     DataManager::Instance().SaveScreenshotFile(name);
+    flashing = StartRoutine(Flash());
   }
+
+  // After the picture was taken, so that it is not in it. However the routine ends, the flash is gone.
+  Routine Flash() {
+    struct Gone {
+      ~Gone() {
+        fill.color.a = strongest;
+        fill.Object().SetActive(false);
+      }
+      Fill& fill;
+      const float strongest;
+    } gone{*flash->Find<Fill>(), flash->Find<Fill>()->color.a};
+    const FrameTime& time = Engine::Current().Time();
+    const double began = time.game;
+    flash->SetActive(true);
+    for (double passed = 0; passed < FlashSeconds; passed = time.game - began) {
+      gone.fill.color.a = gone.strongest * static_cast<float>(1 - passed / FlashSeconds);
+      co_await NextFrame();
+    }
+  }
+
+  SceneObject* flash = nullptr;
+  RoutineId flashing{};
 
   static std::string FileName(Device& device) {
     using namespace std::chrono;

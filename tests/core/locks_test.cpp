@@ -83,6 +83,21 @@ TEST(Dials, OpenTheLockOnlyWhenAllAreRightAndItsGateIsOpenAndThenAgain) {
   }
 }
 
+TEST(Dials, ShakeWhenTheLockRefusesAndComeBackToRestWhateverHappens) {
+  StartedGame game(SixDials);
+  const float rest = game.InView("dial1").transform.origin.x;
+  const auto offset = [&] { return game.InView("dial1").transform.origin.x - rest; };
+  game.Run("hurry tap check\nhurry wait 0.04");
+  EXPECT_GT(std::abs(offset()), 3) << "the dials shake";
+  game.Run("hurry wait 0.16\nhurry tap check\nhurry wait 0.12");
+  EXPECT_GT(std::abs(offset()), 3) << "a second refusal begins the shake again";
+  game.Run("wait 0.2");
+  EXPECT_EQ(offset(), 0);
+
+  game.Run("hurry tap check\nhurry wait 0.05\ntap left\ntap right");
+  EXPECT_EQ(offset(), 0) << "a view left in the middle of the shake";
+}
+
 TEST(Animation, ShowsEachFrameForItsTimeWithItsSoundWhileNothingTakesATap) {
   StartedGame game(R"(
 Room01:

@@ -79,5 +79,32 @@ TEST(AnswerSheet, FinishesAHalfEnteredOrderWithItsRest) {
   started.Run("expect no-control press1");
 }
 
+// An order lock without an answer button checks itself once its lamps are all lit, so what it holds is
+// finished first, however many of its lamps are lit.
+TEST(AnswerSheet, FinishesAnOrderThatChecksItselfByItsLitLamps) {
+  StartedGame started(R"(
+Room01:
+  art: grid.svg
+  MoveAfterOrderLogicRoom:
+    {logicFlag: solved, defaultImageName: plain, circleImages: [lamp1..3], redCircleColor: "#800000",
+     greenCircleColor: "#00ff00", orderButtons: [press1..3], answers: [3, 1, 3], inputUI: lock,
+     destinationRoom: Room01}
+  children:
+    lock:
+      children:
+        lamp1..3: {shows: spot-$n}
+        press1..3: {over: spot-$n, OrderLogicButton: $n}
+)");
+  const auto rest = [&] {
+    const std::vector<Solution> solutions = SolutionsIn(started.player, started.InView(""));
+    return solutions.empty() ? "none" : fmt::format("{}", fmt::join(solutions[0].commands, " "));
+  };
+  EXPECT_EQ(rest(), "tap lock/press3 tap lock/press1 tap lock/press3");
+  started.Run("tap press2");
+  EXPECT_EQ(rest(), "tap lock/press1 tap lock/press3");
+  started.Run("tap press2\ntap press2");
+  EXPECT_EQ(rest(), "tap lock/press3 tap lock/press1 tap lock/press3");
+}
+
 }  // namespace
 }  // namespace brockwen

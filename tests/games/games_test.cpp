@@ -91,14 +91,16 @@ TEST_P(Game, WandererAlwaysReachesTheEndAndSeesEveryView) {
   EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
-TEST_P(Game, HoarderAndEagerSolverReachTheEnd) {
-  for (const auto& [strategy, name] :
-       {std::pair(Strategy::Hoarder, "hoarder"), {Strategy::EagerSolver, "eager"}}) {
-    Wanderer wanderer(GetParam(), 1, {}, strategy);
-    wanderer.CheckPicturesBy(WorldCheck::OfGame(GetParam()));
-    PlayToTheEnd(wanderer, fmt::format("{}-{}", GetParam(), name));
-  }
+// One run each, for they play by rule rather than by chance.
+void PlayBy(Strategy strategy, const std::string& project, const std::string& name) {
+  Wanderer wanderer(project, 1, {}, strategy);
+  wanderer.CheckPicturesBy(WorldCheck::OfGame(project));
+  PlayToTheEnd(wanderer, fmt::format("{}-{}", project, name));
 }
+
+TEST_P(Game, HoarderReachesTheEnd) { PlayBy(Strategy::Hoarder, GetParam(), "hoarder"); }
+
+TEST_P(Game, EagerSolverReachesTheEnd) { PlayBy(Strategy::EagerSolver, GetParam(), "eager"); }
 
 TEST_P(Game, EveryHintHasATextThatFitsInBothLanguages) {
   Player player;
@@ -139,6 +141,43 @@ TEST_P(Game, SceneHasTheMenusNamesAndEveryClassOfTheGame) {
     for (const auto& component : object.Components()) unplaced.erase(NameOf(typeid(*component.get())));
   });
   for (const auto& [name, factory] : unplaced) ADD_FAILURE() << name << " is not in the scene";
+}
+
+// A lock's close-up and the view that it opens into are one picture before and after, so they share a frame:
+// else the lock seems to jump as it opens. A lock that steps back out, to a view that holds it, or through a
+// door into another drawing, is free.
+TEST_P(Game, ALockAndTheViewThatItOpensShareOneFrame) {
+  const pack::Content content(SourceFolder() / "content", AllComponents());
+  const pack::Compiled compiled = content.CompileGame(SourceFolder() / "content/games" / GetParam());
+  const auto framesOf = [&](const std::string& view) {
+    std::set<std::tuple<const void*, float, float, float>> frames;
+    for (const auto& [name, look] : compiled.pictures) {
+      if (name.starts_with(view + "/") && name.find('/', view.size() + 1) == name.npos) {
+        frames.emplace(look.drawing.get(), look.area.x, look.area.y, look.area.width);
+      }
+    }
+    return frames;
+  };
+  std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& object) {
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+      const nlohmann::json& settings = component["settings"];
+      const bool lock = settings.contains("logicCheckButton") || settings.contains("orderButtons") ||
+                        settings.contains("sortParams");
+      if (!lock || !settings.contains("destinationRoom")) continue;
+      const std::string shut = object["name"], open = settings["destinationRoom"];
+      if (shut.starts_with(open + "_")) continue;
+      EXPECT_EQ(framesOf(shut).size(), 1u) << shut << " has pictures of more than one frame";
+      if (framesOf(shut).empty() || framesOf(open).empty() ||
+          std::get<0>(*framesOf(shut).begin()) != std::get<0>(*framesOf(open).begin())) {
+        continue;
+      }
+      EXPECT_EQ(framesOf(shut), framesOf(open))
+          << shut << " and " << open << " are framed apart: " << testing::PrintToString(framesOf(shut))
+          << " and " << testing::PrintToString(framesOf(open));
+    }
+    for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) visit(child);
+  };
+  visit(compiled.scene["root"]);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Game, testing::ValuesIn(Projects()),

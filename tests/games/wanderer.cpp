@@ -15,7 +15,8 @@ namespace brockwen {
 namespace {
 
 // Many times what it takes to try everything in every view of a large game.
-constexpr int MostMovesWithoutProgress = 15000;
+// A game whose tools come apart and go together again, as Tervasso's do, returns often to states seen before.
+constexpr int MostMovesWithoutProgress = 40000;
 constexpr double WhimChance = 0.05;
 constexpr double InterruptionChance = 0.002;
 constexpr double RestartInAnimationChance = 0.08;

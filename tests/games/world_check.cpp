@@ -30,6 +30,11 @@ std::string OwnerOf(const std::string& picture) { return picture.substr(0, pictu
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Measuring the texts of a game's drawings fills the font library's caches, which it keeps to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 WorldCheck::WorldCheck(const pack::Compiled& compiled) {
   const nlohmann::json* world = FindWorld(compiled.scene.at("root"));
   worldStates = world && world->is_object() && world->contains("states") ? world->at("states")

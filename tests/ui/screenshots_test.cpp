@@ -52,6 +52,16 @@ TEST_F(Screenshots, TheCameraTakesTheRoomsSquareOnEveryShapeOfScreen) {
   }
 }
 
+TEST_F(Screenshots, TheRoomFlashesOnceThePhotoIsTakenAndNotInIt) {
+  Run("hurry tap camera\nhurry wait 0.05");
+  EXPECT_TRUE(Object("cameraFlash").IsActive());
+  EXPECT_THAT(Listed(), testing::SizeIs(1)) << "the flash follows the photo";
+  Run("hurry tap camera\nwait 0.1");
+  EXPECT_TRUE(Files().Read(Listed().back()) == Files().Read(Listed().front())) << "no flash in the second";
+  Run("wait 0.3");
+  EXPECT_FALSE(Object("cameraFlash").IsActive());
+}
+
 TEST_F(Screenshots, AFileIsNamedAfterTheGameAndTheLocalTime) {
   player.Wait(4 * 60 + 5.078 - player.Device().device.Seconds());
   Take(1);

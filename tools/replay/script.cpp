@@ -25,6 +25,8 @@ const char ScriptHelp[] =
   hold X Y SECONDS        a long press
   drag X Y X Y            a quick stroke
   wheel X Y DISTANCE      scroll down by so many units
+  hover X Y               the pointer moves there with no button held, as a mouse does
+  back                    the Escape key: what the way back does
   wait SECONDS
   hurry COMMAND           the same, without waiting for the program to come to rest
   background, foreground
@@ -156,6 +158,10 @@ void Run(Player& player, Words& words) {
     player.Drag(from, words.Point());
   } else if (command == "wheel") {
     player.Send({Kind::Wheel, words.Point(), words.Number()});
+  } else if (command == "hover") {
+    player.Send({Kind::PointerMove, words.Point()});
+  } else if (command == "back") {
+    player.Send({Kind::Back});
   } else if (command == "wait") {
     player.Wait(words.Number());
   } else if (command == "background" || command == "foreground") {

@@ -4,7 +4,7 @@
 
 namespace brockwen {
 
-// A control that is tapped. It looks pressed under a finger.
+// A control that is tapped. It looks pressed under a finger, and under a pointer that hovers.
 class Button : public PointerTarget {
  public:
   // A smaller control takes taps as if it were this large.
@@ -19,7 +19,12 @@ class Button : public PointerTarget {
 
   bool interactable = true;
 
+ protected:
+  // So that it does not come back looking pressed.
+  void OnDeactivate() override { Object().pressed = false; }
+
  private:
+  void OnHover(bool over) final { Object().pressed = over; }
   void OnPointerDown() final { Object().pressed = true; }
   void OnPointerUp() final { Object().pressed = false; }
   void OnPointerExit() final { Object().pressed = false; }

@@ -24,7 +24,6 @@ class Fill final : public Component {
   void Read(Settings& settings) override { settings.Required("color", color); }
   void Draw(Canvas& canvas) override;
 
- private:
   Color color;
 };
 

@@ -32,7 +32,8 @@ SDL_Window* OpenWindow() {
                                         static_cast<int>(fit.width), static_cast<int>(fit.height),
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) ThrowSdlError("No window can be opened");
-  SDL_SetWindowMinimumSize(window, 180, 320);
+  // Below this the smallest text, 26 units, would be under 13 pixels high.
+  SDL_SetWindowMinimumSize(window, 360, 640);
   return window;
 }
 
@@ -50,6 +51,7 @@ std::optional<InputEvent> TranslateWindowEvent(Uint8 event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
       return InputEvent{Kind::Foreground};
     case SDL_WINDOWEVENT_FOCUS_LOST:  // The button's release will go to another window.
+    case SDL_WINDOWEVENT_LEAVE:
       return InputEvent{Kind::PointerLost};
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -126,9 +128,23 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) const {
     case SDL_MOUSEWHEEL:
       return InputEvent{Kind::Wheel, ToUnits(event.wheel.mouseX, event.wheel.mouseY),
                         -event.wheel.preciseY * UnitsPerWheelNotch};
+    case SDL_KEYDOWN:
+      return TranslateKey(event.key.keysym);
     default:
       return std::nullopt;
   }
+}
+
+std::optional<InputEvent> Window::TranslateKey(const SDL_Keysym& key) const {
+  const bool fullScreenKey =
+      key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+  if (fullScreenKey) {
+    const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return InputEvent{Kind::Redraw};
+  }
+  if (key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK) return InputEvent{Kind::Back};
+  return std::nullopt;
 }
 
 // The pointer is reported in window points, which on a dense screen are not pixels.

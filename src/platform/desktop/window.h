@@ -29,6 +29,7 @@ class Window final : public Screen, public Input {
   };
 
   std::optional<InputEvent> Translate(const SDL_Event& event) const;
+  std::optional<InputEvent> TranslateKey(const SDL_Keysym& key) const;
   Vec2 ToUnits(int x, int y) const;
 
   Video video;
