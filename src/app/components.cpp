@@ -10,6 +10,7 @@
 #include "games/fidwell/fidwell.h"
 #include "games/gleddon/gleddon.h"
 #include "games/harnaby/harnaby.h"
+#include "games/moskery/moskery.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/prellick/prellick.h"
@@ -37,6 +38,7 @@ std::span<const GameCode> AllGames() {
       {"yabbern", prellick::AddComponents},
       {"zelbrin", fidwell::AddComponents},
       {"ostrevel", harnaby::AddComponents},
+      {"lundrake", moskery::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
