@@ -13,6 +13,7 @@
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/prellick/prellick.h"
+#include "games/quessly/quessly.h"
 #include "games/torvel/torvel.h"
 #include "games/venthorp/venthorp.h"
 #include "games/wendrill/wendrill.h"
@@ -37,6 +38,7 @@ std::span<const GameCode> AllGames() {
       {"yabbern", prellick::AddComponents},
       {"zelbrin", fidwell::AddComponents},
       {"ostrevel", harnaby::AddComponents},
+      {"drennick", quessly::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
