@@ -14,6 +14,7 @@
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
 #include "games/prellick/prellick.h"
+#include "games/quessly/quessly.h"
 #include "games/torvel/torvel.h"
 #include "games/venthorp/venthorp.h"
 #include "games/wendrill/wendrill.h"
@@ -39,6 +40,7 @@ std::span<const GameCode> AllGames() {
       {"zelbrin", fidwell::AddComponents},
       {"ostrevel", harnaby::AddComponents},
       {"lundrake", moskery::AddComponents},
+      {"drennick", quessly::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
