@@ -96,7 +96,8 @@ class Quessly_04_01_01_Manager final : public GetRoom {
   void UpdateScreen() override {
     const bool panelThere = not Got(GrapePanel);
     SetShown(imgPanel, panelThere);
-    SetShown(getParam.GetButton, panelThere);
+    // The shut cover lies over the panel, which can be taken only from the open book.
+    SetShown(getParam.GetButton, panelThere && bookOpen);
     SetShown(imgBook, bookOpen);
     SetShown(openBookButton, !bookOpen);
   }
