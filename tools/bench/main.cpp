@@ -2,11 +2,15 @@
 // mean something only on a quiet machine.
 
 #include <fmt/core.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "bench/figures.h"
 #include "bench/parts.h"
@@ -53,6 +57,32 @@ std::string TypicalRoomPicture() {
   return files.at(files.size() / 2);
 }
 
+// Keeps every core busy while it lives, as the other work beside a player's game would. Each spinner dies
+// with this process, however it ends.
+class Spinners final {
+ public:
+  explicit Spinners(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        volatile unsigned long turns = 0;
+        while (true) turns = turns + 1;
+      }
+      if (pid > 0) pids.push_back(pid);
+    }
+  }
+  Spinners(const Spinners&) = delete;
+  Spinners& operator=(const Spinners&) = delete;
+  ~Spinners() {
+    for (const pid_t pid : pids) kill(pid, SIGKILL);
+    for (const pid_t pid : pids) waitpid(pid, nullptr, 0);
+  }
+
+ private:
+  std::vector<pid_t> pids;
+};
+
 class Table final {
  public:
   Table() { fmt::print("{:<42} {:>9} {:>9} {:>9}\n", "", "measured", "floor", "at most"); }
@@ -66,7 +96,10 @@ class Table final {
   bool allMet = true;
 };
 
-bool MeasureAll() {
+// Busy, every core has a spinner beside the program and its floor alike, and a tap may cost a little more.
+bool MeasureAll(bool busy) {
+  const std::optional<Spinners> spinners =
+      busy ? std::optional<Spinners>(std::in_place, std::thread::hardware_concurrency()) : std::nullopt;
   const TemporaryFolder scratch;
   UnsyncedDisk().Replace(scratch.Path() / "room.webp", TypicalRoomPicture());
   setenv("ROOM_PICTURE", (scratch.Path() / "room.webp").c_str(), 1);
@@ -87,9 +120,10 @@ bool MeasureAll() {
   const Figures idle = RunPart("brockwen-bench idle");
   const Figures played = RunPart("brockwen-bench walkthrough");
 
+  if (busy) fmt::print("with {} spinners beside it\n", std::thread::hardware_concurrency());
   Table table;
   table.Row("launch to the drawn menu, ms", Median(samples["launch"]), firstFrame, 1.5 * firstFrame);
-  table.Row("tap to the new picture, median, ms", played.at("tap"), picture, 1.3 * picture);
+  table.Row("tap to the new picture, median, ms", played.at("tap"), picture, (busy ? 1.5 : 1.3) * picture);
   table.Row(fmt::format("pictures decoded on {} taps back", played.at("returns")),
             played.at("decodedOnReturns"), {}, 0);
   table.Row("game scene loaded and drawn, ms", idle.at("load"), picture, 3 * picture);
@@ -114,11 +148,12 @@ int main(int count, char** arguments) try {
   }
   // Mixes as a sound card would make it, and spares the ears.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (count == 1) return MeasureAll() ? 0 : 1;
+  if (count == 1) return MeasureAll(false) ? 0 : 1;
+  if (count == 2 && std::string_view(arguments[1]) == "--busy") return MeasureAll(true) ? 0 : 1;
 
   const std::map<std::string, void (*)()> parts{
       {"launch", MeasureLaunch}, {"idle", MeasureLoadingAndIdling}, {"walkthrough", MeasureWalkthrough}};
-  if (!parts.contains(arguments[1])) throw std::runtime_error("it takes no arguments");
+  if (!parts.contains(arguments[1])) throw std::runtime_error("it takes no arguments, or --busy");
   parts.at(arguments[1])();
 } catch (const std::exception& error) {
   fmt::print(stderr, "brockwen-bench: {}\n", error.what());
