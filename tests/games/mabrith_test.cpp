@@ -49,7 +49,7 @@ TEST(Mabrith, KegOpensToLowHighHighLowWhateverLiesBetween) {
 TEST_F(Cellar, KegOpensAgainOnALaterVisit) {
   StartWith({HatchKey});
   Play("tap right \n tap toCask \n item hatch-key \n tap keyhole \n tap toHatch \n tap toKeg");
-  Play("tap bottom \n tap top x2 \n tap bottom \n expect room Room03_03_02_02 \n tap toTap");
+  Play("tap bottom \n tap top x2 \n tap bottom \n expect room Room03_03_02_02 \n tap down \n tap toTap");
   Hear("tap bottom \n tap top x2",
        "tap bottom \n expect sounds hammer correct \n expect room Room03_03_02_02");
 }
