@@ -180,6 +180,54 @@ TEST_P(Game, ALockAndTheViewThatItOpensShareOneFrame) {
   visit(compiled.scene["root"]);
 }
 
+// A zoom comes closer. One that leads to a view framed about like its own seems to do nothing at all, and the
+// player takes the view behind it for a dead one. Two views that lead into each other are the two sides of
+// one thing, turned over, and are free.
+TEST_P(Game, AZoomComesCloser) {
+  const pack::Content content(SourceFolder() / "content", AllComponents());
+  const pack::Compiled compiled = content.CompileGame(SourceFolder() / "content/games" / GetParam());
+  struct Frame {
+    const void* drawing;
+    float x, y, width;
+  };
+  std::map<std::string, std::vector<Frame>> frames;
+  for (const auto& [name, look] : compiled.pictures) {
+    if (std::ranges::count(name, '/') != 1) continue;  // an overlay, framed on its own
+    frames[name.substr(0, name.find('/'))].push_back(
+        {look.drawing.get(), look.area.x, look.area.y, look.area.width});
+  }
+  std::set<std::pair<std::string, std::string>> zooms;
+  std::function<void(const nlohmann::json&, std::string)> visit = [&](const nlohmann::json& object,
+                                                                      std::string view) {
+    if (frames.contains(object["name"])) view = object["name"];
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+      if (component["type"] != "ZoomButton" || view.empty()) continue;
+      const nlohmann::json& settings = component["settings"];
+      // A setting that stands alone is written bare.
+      zooms.emplace(view, settings.is_string() ? settings : settings["destinationRoom"]);
+    }
+    for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) visit(child, view);
+  };
+  visit(compiled.scene["root"], "");
+
+  const auto alike = [](const Frame& from, const Frame& to) {
+    const float centreX = to.x + to.width / 2, centreY = to.y + to.width / 2;
+    return from.drawing == to.drawing && to.width > 0.8f * from.width && to.width < 1.25f * from.width &&
+           centreX > from.x && centreX < from.x + from.width && centreY > from.y &&
+           centreY < from.y + from.width;
+  };
+  for (const auto& [view, destination] : zooms) {
+    if (zooms.contains({destination, view}) || !frames.contains(destination)) continue;
+    const auto likeOneOfTheView = [&](const Frame& to) {
+      return std::ranges::any_of(frames[view], [&](const Frame& from) { return alike(from, to); });
+    };
+    const Frame& to = frames[destination].front();
+    EXPECT_FALSE(std::ranges::all_of(frames[destination], likeOneOfTheView))
+        << view << " zooms into " << destination << ", which is framed about alike (" << to.width
+        << " units wide at " << to.x << ", " << to.y << ")";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Game, testing::ValuesIn(Projects()),
                          [](const auto& game) { return game.param; });
 

@@ -15,8 +15,9 @@ namespace brockwen {
 namespace {
 
 // Many times what it takes to try everything in every view of a large game.
-// A game whose tools come apart and go together again, as Tervasso's do, returns often to states seen before.
-constexpr int MostMovesWithoutProgress = 40000;
+// A game whose tools come apart and go together again, as Tervasso's do, returns often to states seen before:
+// one seed there has gone 81,000 moves between two steps forward, and still reached the end.
+constexpr int MostMovesWithoutProgress = 100000;
 constexpr double WhimChance = 0.05;
 constexpr double InterruptionChance = 0.002;
 constexpr double RestartInAnimationChance = 0.08;
@@ -108,6 +109,8 @@ void Wanderer::Make(const Move& move) {
     // A lock may open, and lead on, before the last tap that was planned.
     if (RoomManager::Instance().GetCurrentRoom() != room || HasEnded()) return;
     if (command.starts_with("tap ") && !player.CanTap(command.substr(4))) return;
+    // An earlier tap of the same move may have used the item up.
+    if (command.starts_with("item ") && std::ranges::count(player.Bar(), command.substr(5)) == 0) return;
     const bool restart = Chance(RestartInAnimationChance);
     Do("hurry " + command);
     if (player.Program().IsSettled()) continue;

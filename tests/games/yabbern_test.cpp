@@ -70,5 +70,19 @@ TEST(Yabbern, PlatformsStayRightWhileTheTrainRunsAndAfterARestart) {
   )");
 }
 
+// The engine chuffs on every frame of its run out of the shed.
+TEST(Yabbern, TrainChuffsAsItLeavesItsShed) {
+  const std::string walkthrough = pack::ReadSource(SourceFolder() / "content/games/yabbern/walkthrough.txt");
+  const std::size_t end = walkthrough.find("\ntap push\n");
+  ASSERT_NE(end, std::string::npos);
+  Player player;
+  RunScript(player, walkthrough.substr(0, end), "walkthrough");
+  player.Device().audio.heard.clear();
+  RunScript(player, R"(
+    tap push
+    expect sounds switch slide slide slide slide slide
+  )");
+}
+
 }  // namespace
 }  // namespace brockwen

@@ -21,7 +21,9 @@ void PlayTo(Player& player, const std::string& line) {
   player.Device().audio.heard.clear();
 }
 
-TEST(Zelbrin, ToolRollGivesUpItsLeverBarAtTheThirdTapAndNeverAgain) {
+// The roll still opens once the bar is out, so that the can opener left in it can be seen; it gives nothing
+// more.
+TEST(Zelbrin, ToolRollGivesUpItsLeverBarAtTheThirdTapAndStillOpensAfter) {
   Player player;
   PlayTo(player, "tap pull x3");
   RunScript(player, R"(
@@ -34,8 +36,18 @@ TEST(Zelbrin, ToolRollGivesUpItsLeverBarAtTheThirdTapAndNeverAgain) {
     tap closeItem
     item tool-roll
     item tool-roll
-    expect no-control pull
+    tap pull x2
+    expect sounds cancel item item item item
   )");
+  const auto face = [&] { return player.Program().FindByName("itemView")->Find<Image>()->picture.Name(); };
+  EXPECT_EQ(face(), "itemView/roll-emptied");
+  RunScript(player, R"(
+    tap pull
+    expect bar tool-roll lever-bar
+    expect sounds item
+    expect control pull
+  )");
+  EXPECT_NE(face(), "itemView/roll-emptied");
 }
 
 TEST(Zelbrin, FullBarLeavesTheLeverBarInTheRollSilently) {

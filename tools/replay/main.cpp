@@ -1,5 +1,5 @@
 #include <iostream>
-#include <iterator>
+#include <optional>
 
 #include "replay/script.h"
 
@@ -17,11 +17,16 @@ int main(int count, char** values) try {
   }
 
   const std::string& name = arguments.back();
-  const auto script = name == "-" ? std::string(std::istreambuf_iterator(std::cin), {}) : ReadFile(name);
+  const auto script = name == "-" ? std::optional<std::string>("") : ReadFile(name);
   if (!script) throw ReplayError(name + ": no such file");
   Player player({.data = hasFolder ? arguments[1] : ""});
   player.tolerateErrors = tolerateErrors;
-  RunScript(player, *script, name);
+  // Standard input is played as it comes, so that a person or a program can play along.
+  if (name == "-") {
+    RunScript(player, std::cin, name);
+  } else {
+    RunScript(player, *script, name);
+  }
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

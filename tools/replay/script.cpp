@@ -190,8 +190,12 @@ void FailOnLoggedErrors(Player& player) {
 }  // namespace
 
 void RunScript(Player& player, const std::string& script, const std::string& name) {
-  FailOnLoggedErrors(player);
   std::istringstream lines(script);
+  RunScript(player, lines, name);
+}
+
+void RunScript(Player& player, std::istream& lines, const std::string& name) {
+  FailOnLoggedErrors(player);
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
     ++number;

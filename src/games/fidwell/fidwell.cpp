@@ -1,5 +1,6 @@
 #include "games/fidwell/fidwell.h"
 
+#include "core/asset_manager.h"
 #include "core/data_manager.h"
 #include "core/item_dialog.h"
 #include "core/item_manager.h"
@@ -16,14 +17,16 @@ class FidwellItemDialog final : public ItemDialog {
  public:
   void UpdateScreen() override {
     ItemDialog::UpdateScreen();
-    // Once the bar is out, the roll is only rolled up again.
-    if (Got(LeverBar)) SetShown(leverBarButton, false);
+    // Once the bar is out, the roll still opens, to show the can opener left in it and the bar's empty loops.
+    if (Shows(RollOpen) && Got(LeverBar))
+      itemImage->picture = AssetManager::Instance().GetSprite(emptyRollImage);
   }
 
  private:
   void Read(Settings& settings) override {
     ItemDialog::Read(settings);
-    leverBarButton = ReadHotspot(settings, "leverBarButton", {ToolRoll, RollUntied, RollOpen});
+    ReadHotspot(settings, "leverBarButton", {ToolRoll, RollUntied, RollOpen});
+    settings.Required("emptyRollImage", emptyRollImage);
     ReadHotspot(settings, "paperButton", {Paper});
     ReadHotspot(settings, "panelBigButton", {BigPanel, BigPanelBack});
   }
@@ -35,6 +38,11 @@ class FidwellItemDialog final : public ItemDialog {
   }
 
   void TapLeverBar() {
+    if (Shows(RollOpen) && Got(LeverBar)) {
+      SoundManager::Play("item");
+      SetItemType(ToolRoll);
+      return;
+    }
     if (Shows(RollOpen)) {
       // The roll keeps its slot, so the bar needs one more; without it the bar stays in its pocket, silently.
       if (!ItemManager::Instance().Exchange({LeverBar})) return;
@@ -52,7 +60,7 @@ class FidwellItemDialog final : public ItemDialog {
   void OpenPaper() { Replace({Paper}, OpenedPaper); }
   void TapPanelBig() { TurnOver(BigPanel, BigPanelBack); }
 
-  SceneObject* leverBarButton = nullptr;
+  SpriteName emptyRollImage;
 };
 
 class FidwellOriginalManager final : public HintTable {
