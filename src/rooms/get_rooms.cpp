@@ -73,11 +73,17 @@ void RoomGetItemAfterLogicManager::Read(Settings& settings) {
   settings.Required("flagType", flagType);
   settings.Required("beforeImage", beforeImage);
   settings.Optional("inputUI", inputUI);
+  settings.Optional("animeParam", animeParam);
 }
 
 void RoomGetItemAfterLogicManager::OnActivate() {
   GetRoom::OnActivate();
   AddCorrectHandler(logicCheckButton, [this] { Correct(); });
+}
+
+void RoomGetItemAfterLogicManager::Correct() {
+  if (animeParam.Exists()) return Animate(animeParam, inputUI);
+  UpdateScreen();
 }
 
 void RoomGetItemAfterLogicManager::UpdateScreen() {

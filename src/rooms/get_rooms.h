@@ -56,12 +56,14 @@ class RoomGetItemAfterLogicManager : public GetRoom {
   void Read(Settings& settings) override;
   void OnActivate() override;
   void UpdateScreen() override;
-  virtual void Correct() { UpdateScreen(); }
+  // The lock opens through its animation, if it has one, before its prize shows.
+  virtual void Correct();
 
   LogicCheckBaseButton* logicCheckButton = nullptr;
   LogicFlags flagType = LogicFlags::None;
   SpriteName beforeImage;
   SceneObject* inputUI = nullptr;
+  AnimeParam animeParam;
 };
 
 // The item is an image of its own.
