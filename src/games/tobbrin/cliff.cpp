@@ -142,8 +142,9 @@ class Tobbrin_05_02_01_Manager final : public GetAfterOrderLockRoom {};
 }  // namespace
 
 void AddCliffViews(ComponentTable& table) {
-  table.Add<Tobbrin_04_01_Manager, Tobbrin_04_03_01_Manager, Tobbrin_04_03_02_Manager, Tobbrin_04_03_02_01_Manager,
-            Tobbrin_05_Manager, Tobbrin_05_02_Manager, Tobbrin_05_02_01_Manager>();
+  table.Add<Tobbrin_04_01_Manager, Tobbrin_04_03_01_Manager, Tobbrin_04_03_02_Manager,
+            Tobbrin_04_03_02_01_Manager, Tobbrin_05_Manager, Tobbrin_05_02_Manager,
+            Tobbrin_05_02_01_Manager>();
 }
 
 }  // namespace brockwen::tobbrin

@@ -38,9 +38,12 @@ class Tobbrin_06_Manager : public BaseRoom {
     settings.Required("spriteCenterOff", spriteCenterOff);
     settings.Required("imgBox", imgBox);
     const std::string rule = "three pictures: the idol looking left, away and right";
-    settings.Check("spriteLeft", [this] { return spriteLeft.size() == 3; }, rule);
-    settings.Check("spriteCenter", [this] { return spriteCenter.size() == 3; }, rule);
-    settings.Check("spriteRight", [this] { return spriteRight.size() == 3; }, rule);
+    settings.Check(
+        "spriteLeft", [this] { return spriteLeft.size() == 3; }, rule);
+    settings.Check(
+        "spriteCenter", [this] { return spriteCenter.size() == 3; }, rule);
+    settings.Check(
+        "spriteRight", [this] { return spriteRight.size() == 3; }, rule);
   }
 
   void UpdateScreen() override {
@@ -119,7 +122,8 @@ class Tobbrin_06_01_Manager final : public Tobbrin_06_Manager {
     const int step = (Step(Position(idol)) + 1) % 4;
     Data().SaveFlagStatus(idol, LogicStatus{step == 0 ? 0 : RuvennaStatusL + step - 1});
     bool solved = true;
-    for (size_t place = 0; place < Idols.size(); ++place) solved = solved && Holds(Idols[place], Answer[place]);
+    for (size_t place = 0; place < Idols.size(); ++place)
+      solved = solved && Holds(Idols[place], Answer[place]);
     if (solved) {
       SoundManager::Play("correct");
       Data().SaveFlagStatus(IdolsSolved, LogicStatus::Clear);
@@ -188,7 +192,9 @@ class Tobbrin_08_Manager final : public BaseRoom {
 
 // The bamboo spout of the spring: the empty bottle held under it fills.
 class Tobbrin_PourWater final : public Component {
-  void Offer(Operations& operations) override { operations["ClickPourWater"] = [] { ClickPourWater(); }; }
+  void Offer(Operations& operations) override {
+    operations["ClickPourWater"] = [] { ClickPourWater(); };
+  }
 
   static void ClickPourWater() {
     if (ItemManager::Instance().GetSelectedItem() != EmptyBottle) return;

@@ -47,9 +47,12 @@ class Tobbrin_02_01_03_02_02_Manager final : public BaseRoom {
     settings.Required("defaultImage", defaultImage);
     settings.Required("animeOpen", animeOpen);
     const std::string rule = "three pictures: the triangle, the square and the round gem";
-    settings.Check("topSprites", [this] { return topSprites.size() == Gems.size(); }, rule);
-    settings.Check("middleSprites", [this] { return middleSprites.size() == Gems.size(); }, rule);
-    settings.Check("bottomSprites", [this] { return bottomSprites.size() == Gems.size(); }, rule);
+    settings.Check(
+        "topSprites", [this] { return topSprites.size() == Gems.size(); }, rule);
+    settings.Check(
+        "middleSprites", [this] { return middleSprites.size() == Gems.size(); }, rule);
+    settings.Check(
+        "bottomSprites", [this] { return bottomSprites.size() == Gems.size(); }, rule);
   }
 
   void OnActivate() override {
@@ -68,7 +71,8 @@ class Tobbrin_02_01_03_02_02_Manager final : public BaseRoom {
     if (!TapSocket(socket, Gems)) return;
     SoundManager::Play(ItemInSocket(socket) == ItemTypes::None ? "item" : "switch");
     bool solved = true;
-    for (size_t place = 0; place < Sockets.size(); ++place) solved = solved && Holds(Sockets[place], Answer[place]);
+    for (size_t place = 0; place < Sockets.size(); ++place)
+      solved = solved && Holds(Sockets[place], Answer[place]);
     if (solved) {
       SoundManager::Play("correct");
       DataManager::Instance().SaveFlagStatus(SocketsSolved, LogicStatus::Clear);
