@@ -15,6 +15,7 @@
 #include "games/pellimar/pellimar.h"
 #include "games/prellick/prellick.h"
 #include "games/quessly/quessly.h"
+#include "games/tobbrin/tobbrin.h"
 #include "games/torvel/torvel.h"
 #include "games/venthorp/venthorp.h"
 #include "games/wendrill/wendrill.h"
@@ -41,6 +42,7 @@ std::span<const GameCode> AllGames() {
       {"ostrevel", harnaby::AddComponents},
       {"lundrake", moskery::AddComponents},
       {"drennick", quessly::AddComponents},
+      {"corrimac", tobbrin::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on

@@ -58,6 +58,8 @@ class LogicCheckBaseButton : public Button {
   void OnClicked() override;
   // Returns the dials to the start, once for each entry into the game.
   void ResetInput();
+  // The flag that a right answer saves.
+  LogicFlags LogicFlag() const { return logicFlag; }
 
   Event<> Corrected;
 
