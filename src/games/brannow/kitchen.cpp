@@ -277,11 +277,11 @@ class Brannow_04_02_04_01_Manager final : public BrannowView, public TellsAnswer
     settings.Required("bottomSprites", sprites[2]);
     settings.Required("destinationRoom", destinationRoom);
     settings.Required("animeImages", animeImages);
-    for (const char* key : {"topSprites", "middleSprites", "bottomSprites"}) {
+    const char* keys[] = {"topSprites", "middleSprites", "bottomSprites"};
+    for (size_t slot = 0; slot < sprites.size(); ++slot) {
       settings.Check(
-          key,
-          [this] { return std::ranges::all_of(sprites, [](const auto& each) { return each.size() == 3; }); },
-          "each slot needs three pictures: the wheel, the mountain and the star lying in it");
+          keys[slot], [this, slot] { return sprites[slot].size() == Crest.size(); },
+          "a slot needs three pictures: the wheel, the mountain and the star lying in it");
     }
   }
 
