@@ -6,6 +6,7 @@
 #include "core/components.h"
 #include "donations/purchaser.h"
 #include "games/ashdrel/ashdrel.h"
+#include "games/brannow/brannow.h"
 #include "games/drosk/drosk.h"
 #include "games/fidwell/fidwell.h"
 #include "games/gleddon/gleddon.h"
@@ -43,6 +44,7 @@ std::span<const GameCode> AllGames() {
       {"lundrake", moskery::AddComponents},
       {"drennick", quessly::AddComponents},
       {"corrimac", tobbrin::AddComponents},
+      {"kulmora", brannow::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on

@@ -20,8 +20,8 @@ void ItemGotButton::Read(Settings& settings) {
 }
 
 void ItemGotButton::OnClicked() {
+  if (!ItemManager::Instance().Exchange({item})) return;
   SoundManager::Play(clickSound);
-  ItemManager::Instance().AddItem(item);
   Clicked.Raise();
 }
 

@@ -10,7 +10,8 @@ namespace brockwen {
 // returns true.
 bool UseSelectedItem(ItemTypes item, bool removeItem, LogicFlags usedFlag);
 
-// A hotspot that does the take by itself, and then tells of it.
+// A hotspot that does the take by itself, and then tells of it. With a full bar it takes nothing and raises
+// nothing.
 class ItemGotButton final : public Button {
  public:
   using ClickHandler = Event<>::Handler;
