@@ -181,20 +181,22 @@ TEST_P(Game, ALockAndTheViewThatItOpensShareOneFrame) {
 }
 
 // A zoom comes closer. One that leads to a view framed about like its own seems to do nothing at all, and the
-// player takes the view behind it for a dead one. Two views that lead into each other are the two sides of
-// one thing, turned over, and are free.
+// player takes the view behind it for a dead one. A view's frame is the one that most of its pictures share,
+// for a picture may be cut from elsewhere. Two views that lead into each other are the two sides
+// of one thing, turned over, and are free.
 TEST_P(Game, AZoomComesCloser) {
   const pack::Content content(SourceFolder() / "content", AllComponents());
   const pack::Compiled compiled = content.CompileGame(SourceFolder() / "content/games" / GetParam());
-  struct Frame {
-    const void* drawing;
-    float x, y, width;
-  };
-  std::map<std::string, std::vector<Frame>> frames;
+  using Frame = std::tuple<const void*, float, float, float>;  // drawing, left, top, width
+  std::map<std::string, std::map<Frame, int>> counts;
   for (const auto& [name, look] : compiled.pictures) {
-    if (std::ranges::count(name, '/') != 1) continue;  // an overlay, framed on its own
-    frames[name.substr(0, name.find('/'))].push_back(
-        {look.drawing.get(), look.area.x, look.area.y, look.area.width});
+    // A control's picture, or one thing alone on a clear ground, is framed on its own.
+    if (std::ranges::count(name, '/') != 1 || !look.element.empty()) continue;
+    ++counts[name.substr(0, name.find('/'))][{look.drawing.get(), look.area.x, look.area.y, look.area.width}];
+  }
+  std::map<std::string, Frame> frames;
+  for (const auto& [view, each] : counts) {
+    frames[view] = std::ranges::max_element(each, {}, [](const auto& entry) { return entry.second; })->first;
   }
   std::set<std::pair<std::string, std::string>> zooms;
   std::function<void(const nlohmann::json&, std::string)> visit = [&](const nlohmann::json& object,
@@ -210,21 +212,17 @@ TEST_P(Game, AZoomComesCloser) {
   };
   visit(compiled.scene["root"], "");
 
-  const auto alike = [](const Frame& from, const Frame& to) {
-    const float centreX = to.x + to.width / 2, centreY = to.y + to.width / 2;
-    return from.drawing == to.drawing && to.width > 0.8f * from.width && to.width < 1.25f * from.width &&
-           centreX > from.x && centreX < from.x + from.width && centreY > from.y &&
-           centreY < from.y + from.width;
-  };
   for (const auto& [view, destination] : zooms) {
     if (zooms.contains({destination, view}) || !frames.contains(destination)) continue;
-    const auto likeOneOfTheView = [&](const Frame& to) {
-      return std::ranges::any_of(frames[view], [&](const Frame& from) { return alike(from, to); });
-    };
-    const Frame& to = frames[destination].front();
-    EXPECT_FALSE(std::ranges::all_of(frames[destination], likeOneOfTheView))
-        << view << " zooms into " << destination << ", which is framed about alike (" << to.width
-        << " units wide at " << to.x << ", " << to.y << ")";
+    const auto& [fromDrawing, fromX, fromY, fromWidth] = frames[view];
+    const auto& [toDrawing, toX, toY, toWidth] = frames[destination];
+    const float centreX = toX + toWidth / 2, centreY = toY + toWidth / 2;
+    const bool alike = fromDrawing == toDrawing && toWidth > 0.8f * fromWidth && toWidth < 1.25f * fromWidth &&
+                       centreX > fromX && centreX < fromX + fromWidth && centreY > fromY &&
+                       centreY < fromY + fromWidth;
+    EXPECT_FALSE(alike) << view << " (" << fromWidth << " units wide at " << fromX << ", " << fromY
+                        << ") zooms into " << destination << ", which is framed about alike (" << toWidth
+                        << " at " << toX << ", " << toY << ")";
   }
 }
 
