@@ -10,6 +10,7 @@
 #include "games/fidwell/fidwell.h"
 #include "games/gleddon/gleddon.h"
 #include "games/harnaby/harnaby.h"
+#include "games/larrick/larrick.h"
 #include "games/moskery/moskery.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
@@ -41,6 +42,7 @@ std::span<const GameCode> AllGames() {
       {"ostrevel", harnaby::AddComponents},
       {"lundrake", moskery::AddComponents},
       {"drennick", quessly::AddComponents},
+      {"quorvel", larrick::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
