@@ -1,7 +1,6 @@
 // The bay: the workbench with its parcel and drawer, the robot's pod, the shutter to the workshop with the
 // floor hatch, and the desk with the toolbox and the lamp.
 
-#include "core/asset_manager.h"
 #include "core/sound_manager.h"
 #include "engine/component_table.h"
 #include "engine/widgets/image.h"
@@ -163,15 +162,9 @@ class Larrick_02_Manager final : public BaseRoom {
   void UpdateScreen() override {
     const bool powered = Clear(PodPowered);
     const bool body = Used(CardKey) and not Used(Crank);
-    SetShown(imgBody, body);
-    if (body) SetImage(*imgBody, powered ? sprAfter : sprBefore);
-    SetShown(imgSwitch, Clear(PodCoverOff));
-    if (Clear(PodCoverOff)) SetImage(*imgSwitch, powered ? sprSwitchOn : sprSwitchOff);
+    Overlay(*imgBody, body, powered ? sprAfter : sprBefore);
+    Overlay(*imgSwitch, Clear(PodCoverOff), powered ? sprSwitchOn : sprSwitchOff);
     SetShown(zoomButton, powered && body);
-  }
-
-  static void SetImage(Image& image, const SpriteName& name) {
-    image.picture = AssetManager::Instance().GetSprite(name);
   }
 
   Image* imgBody = nullptr;
@@ -233,10 +226,7 @@ class Larrick_03_Manager final : public BaseRoom {
   }
 
   void UpdateScreen() override {
-    SetShown(openImage, Clear(ShutterSolved));
-    if (Clear(ShutterSolved)) {
-      openImage->picture = AssetManager::Instance().GetSprite(Used(Gear) ? sprOpen2 : sprOpen);
-    }
+    Overlay(*openImage, Clear(ShutterSolved), Used(Gear) ? sprOpen2 : sprOpen);
     SetShown(stringOffImage, Used(Sling));
     SetShown(boxImage, Clear(HatchOff));
   }

@@ -1,10 +1,12 @@
 #include "games/larrick/larrick.h"
 
+#include "core/asset_manager.h"
 #include "core/item_dialog.h"
 #include "core/logic_buttons.h"
 #include "core/original_manager.h"
 #include "engine/component_table.h"
 #include "engine/scene_object.h"
+#include "engine/widgets/image.h"
 
 namespace brockwen::larrick {
 namespace {
@@ -107,6 +109,11 @@ class LarrickMoveLogicButton final : public LogicBaseButton {
 };
 
 }  // namespace
+
+void Overlay(Image& image, bool shown, const SpriteName& picture) {
+  if (shown) image.picture = AssetManager::Instance().GetSprite(picture);
+  SetShown(&image, shown);
+}
 
 void AddComponents(ComponentTable& table) {
   table.Add<LarrickItemDialog, LarrickOriginalManager, LarrickMoveLogicButton>();

@@ -6,7 +6,9 @@
 
 namespace brockwen {
 class ComponentTable;
-}
+class Image;
+struct SpriteName;
+}  // namespace brockwen
 
 namespace brockwen::larrick {
 
@@ -39,6 +41,9 @@ inline constexpr auto BackSolved = LogicFlags::LogicFlag012;
 inline constexpr auto PanelOff = LogicFlags::LogicFlag014;
 inline constexpr auto PanelSolved = LogicFlags::LogicFlag015;
 inline constexpr auto ChestSolved = LogicFlags::LogicFlag016;
+
+// Shows or hides an overlay of a view, with the picture that it shows when shown.
+void Overlay(Image& image, bool shown, const SpriteName& picture);
 
 void AddComponents(ComponentTable& table);
 

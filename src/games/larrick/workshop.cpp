@@ -1,7 +1,6 @@
 // The workshop behind the shutter: the hoist and the robot on its stand, the gear door, the lockers, and the
 // tamsolt's roost up under the roof.
 
-#include "core/asset_manager.h"
 #include "core/sound_manager.h"
 #include "engine/component_table.h"
 #include "engine/widgets/image.h"
@@ -10,11 +9,6 @@
 
 namespace brockwen::larrick {
 namespace {
-
-void Overlay(Image& image, bool shown, const SpriteName& picture) {
-  if (shown) image.picture = AssetManager::Instance().GetSprite(picture);
-  SetShown(&image, shown);
-}
 
 // The robot stands at the hoist from the crank's turn until it walks off to the exit, with its arm and
 // beacon.
