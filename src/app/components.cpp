@@ -11,6 +11,7 @@
 #include "games/fidwell/fidwell.h"
 #include "games/gleddon/gleddon.h"
 #include "games/harnaby/harnaby.h"
+#include "games/larrick/larrick.h"
 #include "games/moskery/moskery.h"
 #include "games/nimbrel/nimbrel.h"
 #include "games/pellimar/pellimar.h"
@@ -44,6 +45,7 @@ std::span<const GameCode> AllGames() {
       {"lundrake", moskery::AddComponents},
       {"drennick", quessly::AddComponents},
       {"corrimac", tobbrin::AddComponents},
+      {"quorvel", larrick::AddComponents},
       {"kulmora", brannow::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
