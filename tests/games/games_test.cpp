@@ -217,9 +217,9 @@ TEST_P(Game, AZoomComesCloser) {
     const auto& [fromDrawing, fromX, fromY, fromWidth] = frames[view];
     const auto& [toDrawing, toX, toY, toWidth] = frames[destination];
     const float centreX = toX + toWidth / 2, centreY = toY + toWidth / 2;
-    const bool alike = fromDrawing == toDrawing && toWidth > 0.8f * fromWidth && toWidth < 1.25f * fromWidth &&
-                       centreX > fromX && centreX < fromX + fromWidth && centreY > fromY &&
-                       centreY < fromY + fromWidth;
+    const bool alike = fromDrawing == toDrawing && toWidth > 0.8f * fromWidth &&
+                       toWidth < 1.25f * fromWidth && centreX > fromX && centreX < fromX + fromWidth &&
+                       centreY > fromY && centreY < fromY + fromWidth;
     EXPECT_FALSE(alike) << view << " (" << fromWidth << " units wide at " << fromX << ", " << fromY
                         << ") zooms into " << destination << ", which is framed about alike (" << toWidth
                         << " at " << toX << ", " << toY << ")";

@@ -14,10 +14,10 @@
 namespace brockwen {
 namespace {
 
-// Many times what it takes to try everything in every view of a large game.
-// A game whose tools come apart and go together again, as Tervasso's do, returns often to states seen before:
-// one seed there has gone 81,000 moves between two steps forward, and still reached the end.
-constexpr int MostMovesWithoutProgress = 100000;
+// Many times what it takes to try everything in every view, for each view of the game. A game whose tools
+// come apart and go together again, as Tervasso's do, returns often to states seen before: one seed there has
+// gone 81,000 moves between two steps forward, in a game of 29 views, and still reached the end.
+constexpr int MostMovesWithoutProgressForEachView = 3500;
 constexpr double WhimChance = 0.05;
 constexpr double InterruptionChance = 0.002;
 constexpr double RestartInAnimationChance = 0.08;
@@ -56,11 +56,15 @@ Wanderer::Wanderer(std::string project, unsigned seed, Player::Setup setup, Stra
 void Wanderer::PlayToTheEnd() {
   Do("enter " + project);
   Do("tap start");
+  int views = 0;
+  player.Program().Root().ForEach(
+      [&](const SceneObject& object) { views += object.Find<Room>() != nullptr; });
+  const int mostMovesWithoutProgress = MostMovesWithoutProgressForEachView * views;
   for (int idle = 0; !HasEnded(); idle = NoteProgress() ? 0 : idle + 1) {
     SceneObject& view = CurrentView();
     visitedViews.insert(view.name);
     viewsSinceProgress.insert(view.name);
-    if (idle > MostMovesWithoutProgress) {
+    if (idle > mostMovesWithoutProgress) {
       throw ReplayError(fmt::format("a dead end, with the bar [{}]", fmt::join(player.Bar(), ", ")));
     }
     SceneObject& dialog = ZoomedView();
