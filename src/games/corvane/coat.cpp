@@ -19,6 +19,23 @@ namespace {
 
 constexpr std::array<ItemTypes, 3> CoatButtons{FourHoleButton, TwoHoleButton, ThreeHoleButton};
 
+// The pictures of the nook and of the coat on its peg, which follow the same story.
+struct CoatPictures {
+  void Read(Settings& settings) {
+    settings.Required("sprDefault", sprDefault);
+    settings.Required("sprHatOn", sprHatOn);
+    settings.Required("sprHatOff", sprHatOff);
+    settings.Required("sprSmallOn", sprSmallOn);
+    settings.Required("sprSmallOff", sprSmallOff);
+  }
+
+  SpriteName sprDefault;
+  SpriteName sprHatOn;
+  SpriteName sprHatOff;
+  SpriteName sprSmallOn;
+  SpriteName sprSmallOff;
+};
+
 // The three views of the coat draw the button sewn into each place.
 class Corvane_03_Base_Manager : public BaseRoom {
  protected:
@@ -51,13 +68,19 @@ class Corvane_03_Base_Manager : public BaseRoom {
     SetShown(bottomImage, false);
   }
 
-  // The hat hangs on the peg once the coat is buttoned, until it is taken; the fire thaws the floor, and the
-  // blue key lies in the puddle until it is taken.
-  const SpriteName& CoatPicture(const SpriteName& sprHatOn, const SpriteName& sprHatOff,
-                                const SpriteName& sprSmallOn, const SpriteName& sprSmallOff) {
+  // Until the coat is buttoned, its places and the plain picture. Then the hat hangs on the peg until it is
+  // taken; the fire thaws the floor, and the blue key lies in the puddle until it is taken.
+  const SpriteName& DrawCoat(const CoatPictures& pictures) {
+    if (!Clear(CoatButtoned)) {
+      Corvane_03_Base_Manager::UpdateScreen();
+      SetPicture(pictures.sprDefault);
+      return pictures.sprDefault;
+    }
     HideButtons();
-    return SetPicture({{Got(BlueKey), sprSmallOff}, {Used(LitMatch), sprSmallOn}, {Got(Hat), sprHatOff}},
-                      sprHatOn);
+    return SetPicture({{Got(BlueKey), pictures.sprSmallOff},
+                       {Used(LitMatch), pictures.sprSmallOn},
+                       {Got(Hat), pictures.sprHatOff}},
+                      pictures.sprHatOn);
   }
 
   Image* topImage = nullptr;
@@ -85,38 +108,19 @@ class Corvane_03_Base_Manager : public BaseRoom {
 class Corvane_03_Manager final : public Corvane_03_Base_Manager {
   void Read(Settings& settings) override {
     Corvane_03_Base_Manager::Read(settings);
-    settings.Required("sprDefault", sprDefault);
-    settings.Required("sprHatOn", sprHatOn);
-    settings.Required("sprHatOff", sprHatOff);
-    settings.Required("sprSmallOn", sprSmallOn);
-    settings.Required("sprSmallOff", sprSmallOff);
+    pictures.Read(settings);
   }
 
-  void UpdateScreen() override {
-    if (!Clear(CoatButtoned)) {
-      Corvane_03_Base_Manager::UpdateScreen();
-      SetPicture(sprDefault);
-      return;
-    }
-    CoatPicture(sprHatOn, sprHatOff, sprSmallOn, sprSmallOff);
-  }
+  void UpdateScreen() override { DrawCoat(pictures); }
 
-  SpriteName sprDefault;
-  SpriteName sprHatOn;
-  SpriteName sprHatOff;
-  SpriteName sprSmallOn;
-  SpriteName sprSmallOff;
+  CoatPictures pictures;
 };
 
 // The coat and the peg: its front, the hat to take, and once the fire burns the floor and the boot cupboard.
 class Corvane_03_01_Manager final : public Corvane_03_Base_Manager {
   void Read(Settings& settings) override {
     Corvane_03_Base_Manager::Read(settings);
-    settings.Required("sprDefault", sprDefault);
-    settings.Required("sprHatOn", sprHatOn);
-    settings.Required("sprHatOff", sprHatOff);
-    settings.Required("sprSmallOn", sprSmallOn);
-    settings.Required("sprSmallOff", sprSmallOff);
+    pictures.Read(settings);
     settings.Required("getParam", getParam);
     settings.RequireFields("getParam", {"GetButton"});
     settings.Required("zoomBodyButton", zoomBodyButton);
@@ -136,25 +140,14 @@ class Corvane_03_01_Manager final : public Corvane_03_Base_Manager {
   }
 
   void UpdateScreen() override {
-    const SpriteName* shown = &sprDefault;
-    if (Clear(CoatButtoned)) {
-      shown = &CoatPicture(sprHatOn, sprHatOff, sprSmallOn, sprSmallOff);
-    } else {
-      Corvane_03_Base_Manager::UpdateScreen();
-      SetPicture(sprDefault);
-    }
-    SetShown(getParam.GetButton, *shown == sprHatOn);
+    SetShown(getParam.GetButton, DrawCoat(pictures) == pictures.sprHatOn);
     const bool thawed = Used(LitMatch);
     SetShown(zoomBodyButton, !thawed);
     SetShown(zoomDoorButton, thawed);
     SetShown(zoomFloorButton, thawed);
   }
 
-  SpriteName sprDefault;
-  SpriteName sprHatOn;
-  SpriteName sprHatOff;
-  SpriteName sprSmallOn;
-  SpriteName sprSmallOff;
+  CoatPictures pictures;
   GetParam getParam;
   SceneObject* zoomBodyButton = nullptr;
   SceneObject* zoomFloorButton = nullptr;
