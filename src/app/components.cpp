@@ -7,6 +7,7 @@
 #include "donations/purchaser.h"
 #include "games/ashdrel/ashdrel.h"
 #include "games/brannow/brannow.h"
+#include "games/corvane/corvane.h"
 #include "games/drosk/drosk.h"
 #include "games/fidwell/fidwell.h"
 #include "games/gleddon/gleddon.h"
@@ -46,6 +47,7 @@ std::span<const GameCode> AllGames() {
       {"drennick", quessly::AddComponents},
       {"corrimac", tobbrin::AddComponents},
       {"quorvel", larrick::AddComponents},
+      {"pelterin", corvane::AddComponents},
       {"kulmora", brannow::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
