@@ -6,6 +6,7 @@
 #include "core/components.h"
 #include "donations/purchaser.h"
 #include "games/ashdrel/ashdrel.h"
+#include "games/blythmor/blythmor.h"
 #include "games/drosk/drosk.h"
 #include "games/fidwell/fidwell.h"
 #include "games/gleddon/gleddon.h"
@@ -41,6 +42,7 @@ std::span<const GameCode> AllGames() {
       {"ostrevel", harnaby::AddComponents},
       {"lundrake", moskery::AddComponents},
       {"drennick", quessly::AddComponents},
+      {"tamsolt", blythmor::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
   // clang-format on
