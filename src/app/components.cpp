@@ -7,6 +7,7 @@
 #include "donations/purchaser.h"
 #include "games/ashdrel/ashdrel.h"
 #include "games/brannow/brannow.h"
+#include "games/blythmor/blythmor.h"
 #include "games/corvane/corvane.h"
 #include "games/drosk/drosk.h"
 #include "games/fidwell/fidwell.h"
@@ -48,6 +49,7 @@ std::span<const GameCode> AllGames() {
       {"corrimac", tobbrin::AddComponents},
       {"quorvel", larrick::AddComponents},
       {"pelterin", corvane::AddComponents},
+      {"tamsolt", blythmor::AddComponents},
       {"kulmora", brannow::AddComponents},
       {"ruvenna", ashdrel::AddComponents},
   };
