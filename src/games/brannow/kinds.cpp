@@ -1,5 +1,6 @@
 // The room kinds of Kulmora: views that watch the scene's own take and use buttons.
 
+#include "games/brannow/kinds.h"
 #include "engine/component_table.h"
 #include "games/brannow/brannow.h"
 #include "games/brannow/view.h"
@@ -216,31 +217,6 @@ class Brannow_OpenDoorWithItemRoom_Manager final : public BrannowView {
   Frames animeOpenImages;
   Room* destinationRoom = nullptr;
   EventButton* openButton = nullptr;
-  ItemUsedButton* usedButton = nullptr;
-};
-
-// One use that plays its frames and leads on; it is offered on every visit.
-class Brannow_UsedItemAndOpenRoom_Manager final : public BrannowView {
-  void Read(Settings& settings) override {
-    settings.Required("defaultImage", defaultImage);
-    settings.Required("animeImages", animeImages);
-    settings.Required("destinationRoom", destinationRoom);
-    settings.Required("usedButton", usedButton);
-  }
-
-  void OnActivate() override {
-    Listen(usedButton, [this] { PlayFramesThenMove(animeImages, usedButton, destinationRoom); });
-    UpdateScreen();
-  }
-
-  void UpdateScreen() override {
-    SetPicture(defaultImage);
-    SetShown(usedButton, true);
-  }
-
-  SpriteName defaultImage;
-  Frames animeImages;
-  Room* destinationRoom = nullptr;
   ItemUsedButton* usedButton = nullptr;
 };
 

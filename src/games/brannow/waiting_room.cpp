@@ -3,6 +3,7 @@
 
 #include "engine/component_table.h"
 #include "games/brannow/brannow.h"
+#include "games/brannow/kinds.h"
 #include "games/brannow/view.h"
 
 namespace brockwen::brannow {
@@ -51,29 +52,7 @@ class Brannow_01_01_Manager final : public BrannowView {
 };
 
 // The trunk's lock: the key turns, and the lid springs up.
-class Brannow_01_01_01_Manager final : public BrannowView {
-  void Read(Settings& settings) override {
-    settings.Required("defaultImage", defaultImage);
-    settings.Required("animeImages", animeImages);
-    settings.Required("destinationRoom", destinationRoom);
-    settings.Required("usedButton", usedButton);
-  }
-
-  void OnActivate() override {
-    Listen(usedButton, [this] { PlayFramesThenMove(animeImages, usedButton, destinationRoom); });
-    UpdateScreen();
-  }
-
-  void UpdateScreen() override {
-    SetPicture(defaultImage);
-    SetShown(usedButton, true);
-  }
-
-  SpriteName defaultImage;
-  Frames animeImages;
-  Room* destinationRoom = nullptr;
-  ItemUsedButton* usedButton = nullptr;
-};
+class Brannow_01_01_01_Manager final : public Brannow_UsedItemAndOpenRoom_Manager {};
 
 // The cabinet under the window, shut by its dials; the clock key hangs inside, and the piggy bank stands on
 // top until the hammer breaks it.
