@@ -36,7 +36,7 @@ struct CoatPictures {
   SpriteName sprSmallOff;
 };
 
-// The three views of the coat draw the button sewn into each place.
+// Both views of the coat draw the button sewn into each place.
 class Corvane_03_Base_Manager : public BaseRoom {
  protected:
   void Read(Settings& settings) override {
@@ -104,19 +104,8 @@ class Corvane_03_Base_Manager : public BaseRoom {
   std::vector<SpriteName> bottomButtons;
 };
 
-// The entry nook.
-class Corvane_03_Manager final : public Corvane_03_Base_Manager {
-  void Read(Settings& settings) override {
-    Corvane_03_Base_Manager::Read(settings);
-    pictures.Read(settings);
-  }
-
-  void UpdateScreen() override { DrawCoat(pictures); }
-
-  CoatPictures pictures;
-};
-
-// The coat and the peg: its front, the hat to take, and once the fire burns the floor and the boot cupboard.
+// The entry nook: the coat's front, the hat on the peg to take, and once the fire burns the floor and the
+// boot cupboard.
 class Corvane_03_01_Manager final : public Corvane_03_Base_Manager {
   void Read(Settings& settings) override {
     Corvane_03_Base_Manager::Read(settings);
@@ -287,7 +276,7 @@ class Corvane_03_01_02_Manager final : public BaseRoom {
 }  // namespace
 
 void AddCoatViews(ComponentTable& table) {
-  table.Add<Corvane_03_Manager, Corvane_03_01_Manager, Corvane_03_01_01_Manager, Corvane_03_01_02_Manager>();
+  table.Add<Corvane_03_01_Manager, Corvane_03_01_01_Manager, Corvane_03_01_02_Manager>();
 }
 
 }  // namespace brockwen::corvane
