@@ -20,7 +20,7 @@ struct AtRest {
 };
 
 Routine Shake(std::vector<SceneObject*> dials) {
-  constexpr float Reach = 9;  // Units either way.
+  constexpr float Reach = 14;  // Units either way: plain at a glance on a phone.
   constexpr float Swings = 3;
   AtRest atRest{std::move(dials), {}};
   for (const SceneObject* dial : atRest.dials) atRest.rest.push_back(dial->transform.origin);

@@ -15,7 +15,7 @@ class Refusal final {
   void Refuse(Component& owner, std::vector<SceneObject*> dials,
               const SoundName& sound = SoundName{"incorrect"});
 
-  static constexpr double ShakeSeconds = 0.3;
+  static constexpr double ShakeSeconds = 0.5;
 
  private:
   RoutineId shake{};
