@@ -73,7 +73,6 @@ TEST(Zelbrin, StartButtonWaitsForTheRamp) {
     enter zelbrin
     tap start
     tap toStart
-    tap toButton
     expect no-control button
   )");
 }
