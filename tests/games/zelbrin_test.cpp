@@ -77,6 +77,22 @@ TEST(Zelbrin, StartButtonWaitsForTheRamp) {
   )");
 }
 
+// The locked door answers with a rattle, and nothing more, until the console has unlocked it.
+TEST(Zelbrin, LockedDoorRattles) {
+  Player player;
+  RunScript(player, R"(
+    enter zelbrin
+    tap start
+    tap left
+    tap left
+    expect room Room07
+    expect sounds button button
+    tap door
+    expect sounds metal
+    expect room Room07
+  )");
+}
+
 // Otherwise the paper could stay in the bar for good: the safe takes the opened paper away when it opens.
 TEST(Zelbrin, SafeStaysShutToItsAnswerUntilThePaperIsUnfolded) {
   Player player;
