@@ -53,5 +53,28 @@ TEST(Brindlow, TakingTheDoveTakesThePlaybillAndLeavesTheHatUp) {
   EXPECT_EQ(shown(), "Room02_01/down");
 }
 
+// The locked stage door rattles under a tap without its key, with another item or none, and opens to the key.
+TEST(Brindlow, LockedDoorRattlesUntilItsKeyIsUsed) {
+  Player player;
+  RunScript(player, R"(
+    enter brindlow
+    tap start
+    tap toDoor
+    expect sounds button button
+    tap keyhole
+    expect sounds metal
+  )");
+  ItemManager::Instance().AddItem(player.Item("wrench"));
+  ItemManager::Instance().AddItem(player.Item("door-key"));
+  RunScript(player, R"(
+    item wrench
+    tap keyhole
+    expect sounds item metal
+    item door-key
+    tap keyhole
+    expect cleared
+  )");
+}
+
 }  // namespace
 }  // namespace brockwen

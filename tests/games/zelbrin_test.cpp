@@ -73,8 +73,23 @@ TEST(Zelbrin, StartButtonWaitsForTheRamp) {
     enter zelbrin
     tap start
     tap toStart
-    tap toButton
     expect no-control button
+  )");
+}
+
+// The locked door answers with a rattle, and nothing more, until the console has unlocked it.
+TEST(Zelbrin, LockedDoorRattles) {
+  Player player;
+  RunScript(player, R"(
+    enter zelbrin
+    tap start
+    tap left
+    tap left
+    expect room Room07
+    expect sounds button button
+    tap door
+    expect sounds metal
+    expect room Room07
   )");
 }
 

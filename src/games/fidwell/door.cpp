@@ -2,6 +2,7 @@
 
 #include "core/data_manager.h"
 #include "core/game_manager.h"
+#include "core/sound_manager.h"
 #include "engine/component_table.h"
 #include "games/fidwell/fidwell.h"
 #include "rooms/base_room.h"
@@ -33,7 +34,8 @@ class Fidwell_07_Manager final : public BaseRoom {
         {{Clear(DoorUnlocked), doorImage}, {Clear(BalloonPopped), Got(Handle) ? itemOffImage : itemOnImage}},
         beforeImage);
     SetShown(getShelfParam.GetButton, shown == itemOnImage);
-    SetShown(openDoorButton, shown == doorImage);
+    // The door answers a tap while it is locked too, with a rattle of its bolts.
+    SetShown(openDoorButton, true);
   }
 
   void OnAnimeEnd() override {
@@ -44,6 +46,10 @@ class Fidwell_07_Manager final : public BaseRoom {
   void GetItem(EventButton& tapped) { ClickGetButton(getShelfParam, tapped); }
 
   void OpenDoor(EventButton& tapped) {
+    if (!Clear(DoorUnlocked)) {
+      SoundManager::Play("metal");
+      return;
+    }
     cleared = true;
     Animate(openAnime, tapped);
   }

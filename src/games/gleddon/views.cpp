@@ -69,7 +69,16 @@ class Gleddon_01_01_02_01_Room final : public BaseRoom {
 };
 
 // The stage door, and the way out.
-class Gleddon_01_02_Room final : public EndingRoom {};
+class Gleddon_01_02_Room final : public EndingRoom {
+  // The locked door rattles under a tap without its key, so that it plainly answers "not yet".
+  void UseItem(EventButton& tapped) override {
+    if (ItemManager::Instance().GetSelectedItem() != useParam.ItemType) {
+      SoundManager::Play("metal");
+      return;
+    }
+    EndingRoom::UseItem(tapped);
+  }
+};
 
 // Four silk hats on the shelf, of which only one is up at a time. The second hides the wrench; the third,
 // once they have been lifted in the playbill's order within one visit, Brindlow the dove.
