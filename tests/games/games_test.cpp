@@ -181,9 +181,10 @@ TEST_P(Game, ALockAndTheViewThatItOpensShareOneFrame) {
 }
 
 // A zoom comes closer. One that leads to a view framed about like its own seems to do nothing at all, and the
-// player takes the view behind it for a dead one. A view's frame is the one that most of its pictures share,
-// for a picture may be cut from elsewhere. Two views that lead into each other are the two sides
-// of one thing, turned over, and are free.
+// player takes the view behind it for a dead one. The zoom's view is framed as most of its pictures are, for
+// a picture may be cut from elsewhere; the view it leads to fails only if every one of its pictures is framed
+// so, for frames that widen to show what a tap set going are fine. Two views that lead into each other are
+// the two sides of one thing, turned over, and are free.
 TEST_P(Game, AZoomComesCloser) {
   const pack::Content content(SourceFolder() / "content", AllComponents());
   const pack::Compiled compiled = content.CompileGame(SourceFolder() / "content/games" / GetParam());
@@ -215,14 +216,16 @@ TEST_P(Game, AZoomComesCloser) {
   for (const auto& [view, destination] : zooms) {
     if (zooms.contains({destination, view}) || !frames.contains(destination)) continue;
     const auto& [fromDrawing, fromX, fromY, fromWidth] = frames[view];
+    const auto alike = [&](const auto& entry) {
+      const auto& [toDrawing, toX, toY, toWidth] = entry.first;
+      const float centreX = toX + toWidth / 2, centreY = toY + toWidth / 2;
+      return fromDrawing == toDrawing && toWidth > 0.8f * fromWidth && toWidth < 1.25f * fromWidth &&
+             centreX > fromX && centreX < fromX + fromWidth && centreY > fromY && centreY < fromY + fromWidth;
+    };
     const auto& [toDrawing, toX, toY, toWidth] = frames[destination];
-    const float centreX = toX + toWidth / 2, centreY = toY + toWidth / 2;
-    const bool alike = fromDrawing == toDrawing && toWidth > 0.8f * fromWidth &&
-                       toWidth < 1.25f * fromWidth && centreX > fromX && centreX < fromX + fromWidth &&
-                       centreY > fromY && centreY < fromY + fromWidth;
-    EXPECT_FALSE(alike) << view << " (" << fromWidth << " units wide at " << fromX << ", " << fromY
-                        << ") zooms into " << destination << ", which is framed about alike (" << toWidth
-                        << " at " << toX << ", " << toY << ")";
+    EXPECT_FALSE(std::ranges::all_of(counts[destination], alike))
+        << view << " (" << fromWidth << " units wide at " << fromX << ", " << fromY << ") zooms into "
+        << destination << ", which is framed about alike (" << toWidth << " at " << toX << ", " << toY << ")";
   }
 }
 
