@@ -153,6 +153,11 @@ class Tobbrin_07_01_Manager final : public UseRoom {
     settings.Required("destRoom", destRoom);
   }
 
+  void UpdateScreen() override {
+    UseRoom::UpdateScreen();
+    if (Clear(CreepersCut)) SetShown(useParam.UseButton, true);
+  }
+
   // The first cut is saved, so that the way stays open with nothing in hand, whatever the bar holds later.
   void UseItem(EventButton& tapped) override {
     if (not Clear(CreepersCut)) {
