@@ -45,5 +45,16 @@ TEST(Corrimac, TheLockStoneGivesBackAGemOnlyWhereItFits) {
   EXPECT_TRUE(ItemManager::Instance().HaveItem(player.Item("round-gem")));
 }
 
+// The creepers want the knife only the first time: once cut, the way stays open with the knife gone.
+TEST(Corrimac, TheCutCreepersStayOpen) {
+  Player player;
+  RunScript(player, "enter corrimac\ntap start\ntap left\ntap left\ntap toCreepers", "to the creepers");
+  FillBar(player, {"knife"});
+  RunScript(player, "tap creepers\nexpect room Room07_01", "tapping them with nothing in hand");
+  RunScript(player, "item knife\ntap creepers\nexpect room Room07_02\ntap down", "cutting them");
+  ItemManager::Instance().RemoveItem(player.Item("knife"));
+  RunScript(player, "tap toCreepers\ntap creepers\nexpect room Room07_02", "going back with no knife");
+}
+
 }  // namespace
 }  // namespace brockwen

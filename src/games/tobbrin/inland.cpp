@@ -146,15 +146,24 @@ class Tobbrin_06_01_Manager final : public Tobbrin_06_Manager {
   EventButton* ruvennaRButton = nullptr;
 };
 
-// The wall of creepers at the jungle's edge: the knife cuts a way through at each visit, and is kept.
+// The wall of creepers at the jungle's edge: the knife cuts a way through once, and is kept.
 class Tobbrin_07_01_Manager final : public UseRoom {
   void Read(Settings& settings) override {
     UseRoom::Read(settings);
     settings.Required("destRoom", destRoom);
   }
 
+  void UpdateScreen() override {
+    UseRoom::UpdateScreen();
+    if (Clear(CreepersCut)) SetShown(useParam.UseButton, true);
+  }
+
+  // The first cut is saved, so that the way stays open with nothing in hand, whatever the bar holds later.
   void UseItem(EventButton& tapped) override {
-    if (ItemManager::Instance().GetSelectedItem() != useParam.ItemType) return;
+    if (not Clear(CreepersCut)) {
+      if (ItemManager::Instance().GetSelectedItem() != useParam.ItemType) return;
+      Data().SaveFlagStatus(CreepersCut, LogicStatus::Clear);
+    }
     SoundManager::Play(tapped.ClickSound());
     MoveTo(destRoom);
   }

@@ -38,6 +38,7 @@ inline constexpr auto ChestSolved = LogicFlags::LogicFlag001;
 inline constexpr auto VinesCut = LogicFlags::LogicFlag002;
 inline constexpr auto HatchOpen = LogicFlags::LogicFlag003;
 inline constexpr auto BoulderPulled = LogicFlags::LogicFlag004;
+inline constexpr auto CreepersCut = LogicFlags::LogicFlag005;
 inline constexpr auto FireLit = LogicFlags::LogicFlag006;
 inline constexpr auto LeftIdol = LogicFlags::LogicFlag007;
 inline constexpr auto CentreIdolPlace = LogicFlags::LogicFlag008;
