@@ -219,10 +219,11 @@ class Gleddon_02_02_Room final : public MoveAfterUseRoom {
   LogicParam logicParam;
 };
 
-// The wardrobe's coin drawer: a coin opens it onto a row of bulb switches, and the switches onto the key.
-class Gleddon_02_02_03_Room final : public UseRoom {
+// The wardrobe's coin drawer: a coin opens it onto a row of bulb switches, and the switches onto the key. The
+// flap falls open and the view goes on to the switches, so that they are first met where they can be worked.
+class Gleddon_02_02_03_Room final : public MoveAfterUseRoom {
   void Read(Settings& settings) override {
-    UseRoom::Read(settings);
+    MoveAfterUseRoom::Read(settings);
     settings.Required("logic", logic);
     settings.Required("zoomLogicArea", zoomLogicArea);
     settings.Required("zoomItemArea", zoomItemArea);
