@@ -121,6 +121,21 @@ TEST(Zelbrin, LeverRattlesBeforeTheNeedleIsSetAndAfterTheBalloonHasPopped) {
   }
 }
 
+// Nothing in the picture says that the needle zelbrin must leave its cradle first, so the beds do not wait
+// for it.
+TEST(Zelbrin, BedsTakeTheirZelbrinsWhileTheNeedleZelbrinIsStillInItsCradle) {
+  Player player;
+  PlayTo(player, "tap needle");
+  RunScript(player, R"(
+    item striped-zelbrin
+    tap beds
+    expect sounds item item chirp
+    expect bar tool-roll wrench
+    tap needle
+    expect bar tool-roll needle-zelbrin wrench
+  )");
+}
+
 TEST(Zelbrin, DockTakesOnlyItsThreeZelbrinsAndItsOverviewShowsWhichAreIn) {
   Player player;
   PlayTo(player, "item striped-zelbrin");

@@ -51,8 +51,9 @@ class Fidwell_08_Manager final : public BaseRoom {
   SpriteName canOnImage;
 };
 
-// The dock close up: the needle zelbrin to take, then a bed for each of the other three. The beds that are
-// filled are the scene's world, so that this view and the overview agree.
+// The dock close up: the needle zelbrin to take, and a bed for each of the other three, which takes its
+// zelbrin whether or not the needle zelbrin is still in its cradle. What lies in the cradle and the beds is
+// the scene's world, so that this view and the overview agree.
 class Fidwell_08_02_Manager final : public BaseRoom {
   void Read(Settings& settings) override {
     settings.Required("needleZelbrinOnImage", needleZelbrinOnImage);
@@ -73,13 +74,11 @@ class Fidwell_08_02_Manager final : public BaseRoom {
   }
 
   void UpdateScreen() override {
-    const SpriteName& shown =
-        SetPicture({{Used(StripedZelbrin) and Used(SpottedZelbrin) and Used(StarredZelbrin), canOnImage},
-                    {Got(NeedleZelbrin), itemOffImage}},
-                   needleZelbrinOnImage);
-    SetShown(getNeedleZelbrinParam.GetButton, shown == needleZelbrinOnImage);
-    SetShown(eventZelbrinButton, shown == itemOffImage);
-    SetShown(zoomButton, shown == canOnImage);
+    const bool home = Used(StripedZelbrin) and Used(SpottedZelbrin) and Used(StarredZelbrin);
+    SetPicture({{home, canOnImage}, {Got(NeedleZelbrin), itemOffImage}}, needleZelbrinOnImage);
+    SetShown(getNeedleZelbrinParam.GetButton, not Done(getNeedleZelbrinParam));
+    SetShown(eventZelbrinButton, not home);
+    SetShown(zoomButton, home);
   }
 
   void GetItem(EventButton& tapped) { ClickGetButton(getNeedleZelbrinParam, tapped); }
