@@ -131,6 +131,35 @@ TEST(Gavrosse, TapRunsForAnythingAndFillsOnlyTheVaseAndTheTowel) {
   )");
 }
 
+// The dry towel only rubs at the crust, and stays in the bar for the tap to wet.
+TEST(Gavrosse, DryTowelLeavesTheMirrorCrusted) {
+  Player player;
+  PlayUntil(player, "item towel");
+  ForgetSounds(player);
+  RunScript(player, R"(
+    tap down
+    tap right
+    item towel
+    tap wipe
+    expect sounds item slide slide
+    expect bar towel screwdriver
+    expect no-control toMirror
+  )");
+  EXPECT_EQ(PictureOf(player, "Room07"), "Room07/misted");
+  RunScript(player, R"(
+    tap left
+    tap toTap
+    tap spout
+    tap down
+    tap right
+    item wet-towel
+    tap wipe
+    expect bar screwdriver
+    expect control toMirror
+  )");
+  EXPECT_EQ(PictureOf(player, "Room07"), "Room07/wiped");
+}
+
 TEST(Gavrosse, ShelfWithoutFourGlassesIsABuildError) {
   EXPECT_THAT(
       [] {

@@ -116,11 +116,13 @@ class Wendrill_06_02_01_Room final : public BaseRoom {
   bool isUp = false;  // Put down again at each visit.
 };
 
-// The mirror, misted with soap until the wet towel wipes it.
+// The mirror, crusted with soap until the wet towel wipes it. The dry towel only rubs at the crust, which
+// stays, so that the player thinks of water.
 class Wendrill_07_Room final : public UseRoom {
   void Read(Settings& settings) override {
     UseRoom::Read(settings);
     settings.Required("afterSprite", afterSprite);
+    settings.Required("animeDryRub", animeDryRub);
   }
 
   void UpdateScreen() override {
@@ -128,7 +130,16 @@ class Wendrill_07_Room final : public UseRoom {
     if (Used(WetTowel)) SetPicture(afterSprite);
   }
 
+  void UseItem(EventButton& tapped) override {
+    if (ItemManager::Instance().GetSelectedItem() == Towel && !Used(WetTowel)) {
+      Animate(animeDryRub);
+      return;
+    }
+    UseRoom::UseItem(tapped);
+  }
+
   SpriteName afterSprite;
+  AnimeParam animeDryRub;
 };
 
 // The washstand's cabinet: the drop key opens it; then the towel, a lock and what it keeps.
