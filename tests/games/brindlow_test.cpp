@@ -53,27 +53,33 @@ TEST(Brindlow, TakingTheDoveTakesThePlaybillAndLeavesTheHatUp) {
   EXPECT_EQ(shown(), "Room02_01/down");
 }
 
-// The locked stage door rattles under a tap without its key, with another item or none, and opens to the key.
-TEST(Brindlow, LockedDoorRattlesUntilItsKeyIsUsed) {
-  Player player;
-  RunScript(player, R"(
-    enter brindlow
-    tap start
-    tap toDoor
-    expect sounds button button
-    tap keyhole
-    expect sounds metal
-  )");
-  ItemManager::Instance().AddItem(player.Item("wrench"));
-  ItemManager::Instance().AddItem(player.Item("door-key"));
-  RunScript(player, R"(
-    item wrench
-    tap keyhole
-    expect sounds item metal
-    item door-key
-    tap keyhole
-    expect cleared
-  )");
+// Each locked thing rattles under a tap without its item, with another item or none, and takes its own.
+TEST(Brindlow, LockedThingsRattleUntilTheirItemIsUsed) {
+  struct Case {
+    std::string way;  // From the door's wall to the lock's view.
+    std::string lock;
+    std::string item;
+    std::string opened;  // What shows that the item went in.
+  };
+  const Case cases[] = {
+      {"tap toDoor", "keyhole", "door-key", "expect cleared"},
+      {"tap right\ntap toWardrobe", "bolts", "wrench", "expect room Room02_02_01"},
+      {"tap right\ntap right\ntap toTable", "heartHole", "heart-key", "expect room Room03_02_03"},
+      {"tap right\ntap right\ntap toTable", "starHole", "star-key", "expect room Room03_02_04"},
+      {"tap right\ntap right\ntap toTable", "moonHole", "moon-key", "expect room Room03_02_05"},
+  };
+  for (const Case& each : cases) {
+    Player player;
+    RunScript(player, "enter brindlow\ntap start\n" + each.way, each.lock);
+    player.Device().audio.heard.clear();
+    const std::string other = each.item == "wrench" ? "coin" : "wrench";
+    ItemManager::Instance().AddItem(player.Item(other));
+    ItemManager::Instance().AddItem(player.Item(each.item));
+    RunScript(player,
+              "tap " + each.lock + "\nexpect sounds metal\nitem " + other + "\ntap " + each.lock +
+                  "\nexpect sounds item metal\nitem " + each.item + "\ntap " + each.lock + "\n" + each.opened,
+              each.lock);
+  }
 }
 
 }  // namespace

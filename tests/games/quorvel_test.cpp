@@ -20,18 +20,16 @@ void PlayFrom(const std::string& line, const std::string& script) {
   RunScript(player, script, line);
 }
 
-// A player who knows the order cannot take the tin while the hoist's things still fill the bar.
+// Until the gear is fitted the console is dead: a player who knows the order cannot take the tin while the
+// hoist's things still fill the bar.
 TEST(Quorvel, ConsoleStaysShutUntilTheGearIsIn) {
   PlayFrom("expect hint 119", R"(
     tap right
     tap toConsole
     tap toButtons
-    tap push3
-    tap push1
-    tap push4
-    tap push2
-    tap check
     expect room Room10_01_01
+    expect no-control push3
+    expect no-control check
     expect no-control tin
   )");
 }

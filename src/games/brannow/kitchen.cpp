@@ -33,7 +33,8 @@ class Brannow_03_01_02_Manager final : public BrannowView {
   }
 
   void OnActivate() override {
-    isOpen = false;
+    // The door stays open for good once the scoop is out, as the walls draw it.
+    isOpen = Got(Scoop);
     Redraw(gotScoopButton);
     Listen(usedButton, [this] { PlayFramesThenRedraw(animeFireImages, usedButton); });
     Listen(openButton, [this](EventButton& tapped) { OpenDoor(tapped); });

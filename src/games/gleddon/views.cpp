@@ -14,6 +14,13 @@
 namespace brockwen::gleddon {
 namespace {
 
+// A locked thing tapped without its item rattles, so that it plainly answers "not yet".
+bool RattlesWithout(ItemTypes item) {
+  if (ItemManager::Instance().GetSelectedItem() == item) return false;
+  SoundManager::Play("metal");
+  return true;
+}
+
 // Under the mirror table: a dark cupboard that the torch lights, beside the drawer with the mirror's lock.
 class Gleddon_01_01_02_Room final : public UseRoom {
   void Read(Settings& settings) override {
@@ -70,13 +77,8 @@ class Gleddon_01_01_02_01_Room final : public BaseRoom {
 
 // The stage door, and the way out.
 class Gleddon_01_02_Room final : public EndingRoom {
-  // The locked door rattles under a tap without its key, so that it plainly answers "not yet".
   void UseItem(EventButton& tapped) override {
-    if (ItemManager::Instance().GetSelectedItem() != useParam.ItemType) {
-      SoundManager::Play("metal");
-      return;
-    }
-    EndingRoom::UseItem(tapped);
+    if (!RattlesWithout(useParam.ItemType)) EndingRoom::UseItem(tapped);
   }
 };
 
@@ -207,6 +209,10 @@ class Gleddon_02_02_Room final : public MoveAfterUseRoom {
     settings.Required("logicParam", logicParam);
   }
 
+  void UseItem(EventButton& tapped) override {
+    if (!RattlesWithout(useParam.ItemType)) MoveAfterUseRoom::UseItem(tapped);
+  }
+
   void UpdateScreen() override {
     MoveAfterUseRoom::UpdateScreen();
     if (Done(useParam)) {
@@ -219,13 +225,18 @@ class Gleddon_02_02_Room final : public MoveAfterUseRoom {
   LogicParam logicParam;
 };
 
-// The wardrobe's coin drawer: a coin opens it onto a row of bulb switches, and the switches onto the key.
-class Gleddon_02_02_03_Room final : public UseRoom {
+// The wardrobe's coin drawer: a coin opens it onto a row of bulb switches, and the switches onto the key. The
+// flap falls open and the view goes on to the switches, so that they are first met where they can be worked.
+class Gleddon_02_02_03_Room final : public MoveAfterUseRoom {
   void Read(Settings& settings) override {
-    UseRoom::Read(settings);
+    MoveAfterUseRoom::Read(settings);
     settings.Required("logic", logic);
     settings.Required("zoomLogicArea", zoomLogicArea);
     settings.Required("zoomItemArea", zoomItemArea);
+  }
+
+  void UseItem(EventButton& tapped) override {
+    if (!RattlesWithout(useParam.ItemType)) MoveAfterUseRoom::UseItem(tapped);
   }
 
   void UpdateScreen() override {
@@ -317,7 +328,7 @@ class Gleddon_03_02_Room final : public BaseRoom {
   void UseBlueKey(EventButton& tapped) { UseKey(useBKeyParam, tapped, boxBRoom); }
 
   void UseKey(const UseParam& param, EventButton& eventButton, Room* moveRoom) {
-    if (!TryUse(param, eventButton)) return;
+    if (RattlesWithout(param.ItemType) || !TryUse(param, eventButton)) return;
     destRoom = moveRoom;
     Animate(param.AnimeParams);
   }
