@@ -184,7 +184,8 @@ TEST_P(Game, ALockAndTheViewThatItOpensShareOneFrame) {
 // player takes the view behind it for a dead one. The zoom's view is framed as most of its pictures are, for
 // a picture may be cut from elsewhere; the view it leads to fails only if every one of its pictures is framed
 // so, for frames that widen to show what a tap set going are fine. Two views that lead into each other are
-// the two sides of one thing, turned over, and are free.
+// the two sides of one thing, turned over, and are free. A zoom to a frame wider than all of its view's steps
+// back instead, and fails too.
 TEST_P(Game, AZoomComesCloser) {
   const pack::Content content(SourceFolder() / "content", AllComponents());
   const pack::Compiled compiled = content.CompileGame(SourceFolder() / "content/games" / GetParam());
@@ -222,10 +223,18 @@ TEST_P(Game, AZoomComesCloser) {
       return fromDrawing == toDrawing && toWidth > 0.8f * fromWidth && toWidth < 1.25f * fromWidth &&
              centreX > fromX && centreX < fromX + fromWidth && centreY > fromY && centreY < fromY + fromWidth;
     };
+    float widest = 0;
+    for (const auto& [frame, count] : counts[view]) widest = std::max(widest, std::get<3>(frame));
+    const auto wider = [&](const auto& entry) {
+      return std::get<0>(entry.first) == fromDrawing && std::get<3>(entry.first) > 1.25f * widest;
+    };
     const auto& [toDrawing, toX, toY, toWidth] = frames[destination];
     EXPECT_FALSE(std::ranges::all_of(counts[destination], alike))
         << view << " (" << fromWidth << " units wide at " << fromX << ", " << fromY << ") zooms into "
         << destination << ", which is framed about alike (" << toWidth << " at " << toX << ", " << toY << ")";
+    EXPECT_FALSE(std::ranges::all_of(counts[destination], wider))
+        << view << " (" << widest << " units wide at most) zooms into " << destination
+        << ", which is framed wider (" << toWidth << ")";
   }
 }
 

@@ -292,11 +292,9 @@ void Wanderer::Inspect(SceneObject* view) {
   }
   if (!hasInterface) throw ReplayError("the interface is left hidden");
   if (!hasWayOut) throw ReplayError(view->name + " has no way out");
-  // Pictures and controls follow the progress and the view, so they need looking at only when either has
-  // changed.
+  // Pictures and controls follow the progress and the view, so each pair needs looking at once.
   if (!view) return;
-  std::string looked = view->name + "|" + progress;
-  if (looked == std::exchange(lastLooked, looked)) return;
+  if (!looked.insert(view->name + "|" + progress).second) return;
   ExpectNoControlCovered(*view);
   if (worldCheck) worldCheck->Inspect(player, *view);
 }

@@ -77,7 +77,7 @@ class Wanderer final {
   Player player;
   std::shared_ptr<const WorldCheck> worldCheck;
   SceneObject* zoomedView = nullptr;
-  std::string lastLooked;  // The view and the progress at the last look at its pictures.
+  std::set<std::string> looked;  // The views and the progress at which their pictures were looked at.
   std::string script;
   float mostReluctance;
   std::map<std::string, float> reluctances;

@@ -195,8 +195,10 @@ ItemTypes Player::Item(const std::string& name) {
 
 std::string Player::ItemName(ItemTypes item) {
   const std::string numbered = fmt::format("Item{:03}", static_cast<int>(item) + 1);
+  // Compared as strings, for a comparison with the json would build a json of each name.
   for (const auto& name : Program().CompiledScene().at("names").items()) {
-    if (name.value() == numbered) return name.key();
+    const auto* value = name.value().get_ptr<const std::string*>();
+    if (value && *value == numbered) return name.key();
   }
   return numbered;
 }
