@@ -58,8 +58,10 @@ class Corvane_08_02_01_Manager final : public BaseRoom {
   }
 
   void OnActivate() override {
+    // Once a cog stands on one of its spindles the drawer stays out, as every view of the cabinet draws it.
     const std::string& previous = RoomManager::Instance().GetPreviousRoom();
-    isOpen = previous == "Room08_02_01_01" || previous == "Room08_02_01_02" || previous == "Room08_02_01_03";
+    isOpen = Used(SmallCog) || Used(BigCog) || previous == "Room08_02_01_01" ||
+             previous == "Room08_02_01_02" || previous == "Room08_02_01_03";
     UpdateScreen();
     AddClickHandler(openButton, &Corvane_08_02_01_Manager::OpenDrawerTop);
   }
