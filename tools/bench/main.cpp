@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/figures.h"
 #include "bench/parts.h"
@@ -143,7 +145,13 @@ bool MeasureAll(bool busy) {
 int main(int count, char** arguments) try {
   using namespace brockwen::bench;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1920x1080x24 -noreset", arguments[0], nullptr);
+    // Again, in a display of its own, with the same arguments.
+    std::vector<std::string> words{"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24 -noreset"};
+    words.insert(words.end(), arguments, arguments + count);
+    std::vector<char*> command;
+    for (std::string& word : words) command.push_back(word.data());
+    command.push_back(nullptr);
+    execvp("xvfb-run", command.data());
     throw std::runtime_error("there is no display, and no xvfb-run");
   }
   // Mixes as a sound card would make it, and spares the ears.
