@@ -30,12 +30,14 @@ TEST(Ostrevel, CellUnderThePillowCanBeTakenOnlyOnceItIsLifted) {
   )");
 }
 
-// The order is left, right, middle, left. A wrong press puts the lamps out and is not the first of a new try,
-// so that after left, left, right, middle, left only the last left counts.
+// The order is left, right, middle, left. A wrong press is refused, with its sound and a shake, puts the
+// lamps out, and is not the first of a new try, so that after left, left, right, middle, left only the last
+// left counts.
 TEST(Ostrevel, WrongLampStartsTheOrderAgainWithoutCountingItself) {
   PlayFrom("tap lampL", R"(
     tap lampL
     tap lampL
+    expect sounds button button item paper item correct paper item input incorrect
     tap lampR
     tap lampC
     tap lampL

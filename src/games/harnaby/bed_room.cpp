@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data_manager.h"
+#include "core/refusal.h"
 #include "core/sound_manager.h"
 #include "engine/component_table.h"
 #include "games/harnaby/harnaby.h"
@@ -192,12 +193,21 @@ class Harnaby_04_02_02_Manager final : public RoomGetItemAfterLogicManager {
   void tapLightButton(LightButtonTypes kind) {
     // A full sequence takes no more presses.
     if (currentIndex >= static_cast<int>(answers.size())) return;
-    currentIndex = kind == answers[currentIndex] ? currentIndex + 1 : 0;
+    const bool right = kind == answers[currentIndex];
+    currentIndex = right ? currentIndex + 1 : 0;
     changeSignalColor();
+    // A wrong lamp is refused where it shows: the dots go dark with a shake and the refusal's sound.
+    if (!right) return Refuse();
     if (currentIndex < static_cast<int>(answers.size())) return SoundManager::Play("input");
     SoundManager::Play("correct");
     DataManager::Instance().SaveFlagStatus(flagType, LogicStatus::Clear);
     RoomGetItemAfterLogicManager::UpdateScreen();
+  }
+
+  void Refuse() {
+    std::vector<SceneObject*> shaken;
+    for (Image* signal : signals) shaken.push_back(&signal->Object());
+    refusal.Refuse(*this, std::move(shaken));
   }
 
   void changeSignalColor() {
@@ -214,6 +224,7 @@ class Harnaby_04_02_02_Manager final : public RoomGetItemAfterLogicManager {
   EventButton* lightCButton = nullptr;
   EventButton* lightRButton = nullptr;
   int currentIndex = 0;
+  Refusal refusal;
 };
 
 }  // namespace
