@@ -131,7 +131,8 @@ TEST(Gavrosse, TapRunsForAnythingAndFillsOnlyTheVaseAndTheTowel) {
   )");
 }
 
-// The dry towel only rubs at the crust, and stays in the bar for the tap to wet.
+// The dry towel only rubs at the crust, then shows itself under the running tap, and stays in the bar to be
+// wetted.
 TEST(Gavrosse, DryTowelLeavesTheMirrorCrusted) {
   Player player;
   PlayUntil(player, "item towel");
@@ -141,7 +142,7 @@ TEST(Gavrosse, DryTowelLeavesTheMirrorCrusted) {
     tap right
     item towel
     tap wipe
-    expect sounds item slide slide
+    expect sounds item slide slide water
     expect bar towel screwdriver
     expect no-control toMirror
   )");
