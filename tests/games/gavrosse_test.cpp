@@ -63,7 +63,6 @@ TEST(Gavrosse, CaddyWaitsForTheOpenedPaperAndTakesItAway) {
   RunScript(player, R"(
     tap right
     tap right
-    tap toCounterEnd
     tap toCaddyLock
     tap digit1 x4
     tap digit2 x2
