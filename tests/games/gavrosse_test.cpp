@@ -63,7 +63,6 @@ TEST(Gavrosse, CaddyWaitsForTheOpenedPaperAndTakesItAway) {
   RunScript(player, R"(
     tap right
     tap right
-    tap toCounterEnd
     tap toCaddyLock
     tap digit1 x4
     tap digit2 x2
@@ -131,7 +130,8 @@ TEST(Gavrosse, TapRunsForAnythingAndFillsOnlyTheVaseAndTheTowel) {
   )");
 }
 
-// The dry towel only rubs at the crust, and stays in the bar for the tap to wet.
+// The dry towel only rubs at the crust, then shows itself under the running tap, and stays in the bar to be
+// wetted.
 TEST(Gavrosse, DryTowelLeavesTheMirrorCrusted) {
   Player player;
   PlayUntil(player, "item towel");
@@ -141,7 +141,7 @@ TEST(Gavrosse, DryTowelLeavesTheMirrorCrusted) {
     tap right
     item towel
     tap wipe
-    expect sounds item slide slide
+    expect sounds item slide slide water
     expect bar towel screwdriver
     expect no-control toMirror
   )");
