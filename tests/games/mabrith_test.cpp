@@ -46,6 +46,33 @@ TEST(Mabrith, KegOpensToLowHighHighLowWhateverLiesBetween) {
   }
 }
 
+// The bottle's two labels are the clues of the grape door and the wine rack. Neither lock has a dial to set
+// before the bottle is in hand, and from then on its right answer opens it, full bottle or empty.
+TEST(Mabrith, GrapesAndRackOpenToTheirAnswerWheneverTheirDialsShow) {
+  const struct {
+    const char* reach;
+    const char* answer;
+    const char* open;
+  } locks[] = {
+      {"tap toGrapeLock", "tap dial2 x2 \n tap dial3 \n tap check", "Room02_06_01"},
+      {"tap right \n tap toRackLock", "tap dial3 \n tap dial4 \n tap dial8 \n tap check", "Room03_05_01"},
+  };
+  for (const auto& lock : locks) {
+    for (const bool withBottle : {false, true}) {
+      SCOPED_TRACE(std::string(lock.reach) + (withBottle ? ", with the bottle" : ""));
+      Player fresh;
+      RunScript(fresh, "enter mabrith \n tap start");
+      if (withBottle) ItemManager::Instance().AddItem(EmptyBottle);
+      RunScript(fresh, lock.reach);
+      if (withBottle) {
+        RunScript(fresh, std::string(lock.answer) + "\nexpect room " + lock.open);
+      } else {
+        RunScript(fresh, "expect no-control dial1 \n expect no-control check");
+      }
+    }
+  }
+}
+
 TEST_F(Cellar, KegOpensAgainOnALaterVisit) {
   StartWith({HatchKey});
   Play("tap right \n tap toCask \n item hatch-key \n tap keyhole \n tap toHatch \n tap toKeg");
