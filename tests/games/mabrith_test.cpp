@@ -1,5 +1,6 @@
 // The knocks on the little keg, the match that lights two candles, and the bottle's two faces.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/item_manager.h"
@@ -92,6 +93,18 @@ TEST(Mabrith, LitMatchGoesWithTheSecondCandleEitherWay) {
     RunScript(fresh, std::string("tap left \n tap ") + first +
                          " \n item lit-match \n tap candle \n expect bar lit-match");
     RunScript(fresh, std::string("tap down \n tap ") + second + " \n tap candle \n expect bar");
+  }
+}
+
+TEST(Mabrith, MatchStrikesOnItsBoxAndTheBoxOnTheMatch) {
+  for (const auto& [shown, held] : {std::pair{"match", "matchbox"}, {"matchbox", "match"}}) {
+    SCOPED_TRACE(shown);
+    Player fresh;
+    RunScript(fresh, "enter mabrith \n tap start");
+    ItemManager::Instance().AddItem(Match);
+    ItemManager::Instance().AddItem(Matchbox);
+    RunScript(fresh, fmt::format("item {0} \n item {0} \n item {1} \n tap strike \n expect bar lit-match",
+                                 shown, held));
   }
 }
 
