@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
+#include "core/data_manager.h"
 #include "core/item_manager.h"
 #include "games/venthorp/venthorp.h"
 #include "replay/script.h"
@@ -47,28 +50,49 @@ TEST(Mabrith, KegOpensToLowHighHighLowWhateverLiesBetween) {
   }
 }
 
-// The bottle's two labels are the clues of the grape door and the wine rack. Neither lock has a dial to set
-// before the bottle is in hand, and from then on its right answer opens it, full bottle or empty.
-TEST(Mabrith, GrapesAndRackOpenToTheirAnswerWheneverTheirDialsShow) {
+// A lock whose clue lies behind another has nothing to set until that clue can be seen, and from then on its
+// right answer opens it: the bottle's labels for the grape door and the wine rack, the safe's still life for
+// the tin box.
+TEST(Mabrith, LocksOpenToTheirAnswerWheneverTheyCanBeSet) {
+  const auto openSafe = [] {
+    DataManager::Instance().SaveFlagStatus(SafeSolved, LogicStatus::Clear);
+    DataManager::Instance().SaveItemStatus(Knob, ItemStatus::Used);
+  };
   const struct {
+    std::vector<ItemTypes> items;
+    std::function<void()> reveal;
     const char* reach;
     const char* answer;
     const char* open;
   } locks[] = {
-      {"tap toGrapeLock", "tap dial2 x2 \n tap dial3 \n tap check", "Room02_06_01"},
-      {"tap right \n tap toRackLock", "tap dial3 \n tap dial4 \n tap dial8 \n tap check", "Room03_05_01"},
+      {{},
+       [] { ItemManager::Instance().AddItem(EmptyBottle); },
+       "tap toGrapeLock",
+       "tap dial2 x2 \n tap dial3 \n tap check",
+       "Room02_06_01"},
+      {{},
+       [] { ItemManager::Instance().AddItem(EmptyBottle); },
+       "tap right \n tap toRackLock",
+       "tap dial3 \n tap dial4 \n tap dial8 \n tap check",
+       "Room03_05_01"},
+      {{Spoon},
+       openSafe,
+       "tap toUnder \n tap grip \n item spoon \n tap back \n tap toTinLock",
+       "tap fruit2 \n tap fruit1 \n tap fruit4 \n tap fruit3 \n tap check",
+       "Room02_05_02"},
   };
   for (const auto& lock : locks) {
-    for (const bool withBottle : {false, true}) {
-      SCOPED_TRACE(std::string(lock.reach) + (withBottle ? ", with the bottle" : ""));
+    for (const bool revealed : {false, true}) {
+      SCOPED_TRACE(std::string(lock.reach) + (revealed ? ", with its clue in sight" : ""));
       Player fresh;
       RunScript(fresh, "enter mabrith \n tap start");
-      if (withBottle) ItemManager::Instance().AddItem(EmptyBottle);
+      for (const ItemTypes item : lock.items) ItemManager::Instance().AddItem(item);
+      if (revealed) lock.reveal();
       RunScript(fresh, lock.reach);
-      if (withBottle) {
+      if (revealed) {
         RunScript(fresh, std::string(lock.answer) + "\nexpect room " + lock.open);
       } else {
-        RunScript(fresh, "expect no-control dial1 \n expect no-control check");
+        RunScript(fresh, "expect no-control check");
       }
     }
   }
