@@ -1,7 +1,11 @@
 // The knocks on the little keg, the match that lights two candles, and the bottle's two faces.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
+#include "core/data_manager.h"
 #include "core/item_manager.h"
 #include "games/venthorp/venthorp.h"
 #include "replay/script.h"
@@ -46,6 +50,54 @@ TEST(Mabrith, KegOpensToLowHighHighLowWhateverLiesBetween) {
   }
 }
 
+// A lock whose clue lies behind another has nothing to set until that clue can be seen, and from then on its
+// right answer opens it: the bottle's labels for the grape door and the wine rack, the safe's still life for
+// the tin box.
+TEST(Mabrith, LocksOpenToTheirAnswerWheneverTheyCanBeSet) {
+  const auto openSafe = [] {
+    DataManager::Instance().SaveFlagStatus(SafeSolved, LogicStatus::Clear);
+    DataManager::Instance().SaveItemStatus(Knob, ItemStatus::Used);
+  };
+  const struct {
+    std::vector<ItemTypes> items;
+    std::function<void()> reveal;
+    const char* reach;
+    const char* answer;
+    const char* open;
+  } locks[] = {
+      {{},
+       [] { ItemManager::Instance().AddItem(EmptyBottle); },
+       "tap toGrapeLock",
+       "tap dial2 x2 \n tap dial3 \n tap check",
+       "Room02_06_01"},
+      {{},
+       [] { ItemManager::Instance().AddItem(EmptyBottle); },
+       "tap right \n tap toRackLock",
+       "tap dial3 \n tap dial4 \n tap dial8 \n tap check",
+       "Room03_05_01"},
+      {{Spoon},
+       openSafe,
+       "tap toUnder \n tap grip \n item spoon \n tap back \n tap toTinLock",
+       "tap fruit2 \n tap fruit1 \n tap fruit4 \n tap fruit3 \n tap check",
+       "Room02_05_02"},
+  };
+  for (const auto& lock : locks) {
+    for (const bool revealed : {false, true}) {
+      SCOPED_TRACE(std::string(lock.reach) + (revealed ? ", with its clue in sight" : ""));
+      Player fresh;
+      RunScript(fresh, "enter mabrith \n tap start");
+      for (const ItemTypes item : lock.items) ItemManager::Instance().AddItem(item);
+      if (revealed) lock.reveal();
+      RunScript(fresh, lock.reach);
+      if (revealed) {
+        RunScript(fresh, std::string(lock.answer) + "\nexpect room " + lock.open);
+      } else {
+        RunScript(fresh, "expect no-control check");
+      }
+    }
+  }
+}
+
 TEST_F(Cellar, KegOpensAgainOnALaterVisit) {
   StartWith({HatchKey});
   Play("tap right \n tap toCask \n item hatch-key \n tap keyhole \n tap toHatch \n tap toKeg");
@@ -65,6 +117,18 @@ TEST(Mabrith, LitMatchGoesWithTheSecondCandleEitherWay) {
     RunScript(fresh, std::string("tap left \n tap ") + first +
                          " \n item lit-match \n tap candle \n expect bar lit-match");
     RunScript(fresh, std::string("tap down \n tap ") + second + " \n tap candle \n expect bar");
+  }
+}
+
+TEST(Mabrith, MatchStrikesOnItsBoxAndTheBoxOnTheMatch) {
+  for (const auto& [shown, held] : {std::pair{"match", "matchbox"}, {"matchbox", "match"}}) {
+    SCOPED_TRACE(shown);
+    Player fresh;
+    RunScript(fresh, "enter mabrith \n tap start");
+    ItemManager::Instance().AddItem(Match);
+    ItemManager::Instance().AddItem(Matchbox);
+    RunScript(fresh, fmt::format("item {0} \n item {0} \n item {1} \n tap strike \n expect bar lit-match",
+                                 shown, held));
   }
 }
 

@@ -165,7 +165,7 @@ class Venthorp_03_03_02_Room final : public GetRoom {
 };
 
 // The little keg's face and its tap. Knocked low, high, high and low, it springs a drawer; a knock that does
-// not come next in that order is not heard.
+// not come next in that order is not heard, and one that does lights a spark.
 class Venthorp_03_03_02_01_Room final : public UseRoom {
   enum class Knock { Top, Bottom };
   static constexpr Knock KnockOrder[] = {Knock::Bottom, Knock::Top, Knock::Top, Knock::Bottom};
@@ -174,7 +174,13 @@ class Venthorp_03_03_02_01_Room final : public UseRoom {
     UseRoom::Read(settings);
     settings.Required("topButton", topButton);
     settings.Required("btmButton", btmButton);
+    settings.Required("sparks", sparks);
     settings.Required("destRoom", destRoom);
+  }
+
+  void UpdateScreen() override {
+    UseRoom::UpdateScreen();
+    for (int knock = 0; knock < std::ssize(sparks); ++knock) SetShown(sparks[knock], knock < currentIndex);
   }
 
   void OnActivate() override {
@@ -212,6 +218,8 @@ class Venthorp_03_03_02_01_Room final : public UseRoom {
 
   EventButton* topButton = nullptr;
   EventButton* btmButton = nullptr;
+  // One lights for each right knock so far, where the slate marks it.
+  std::vector<SceneObject*> sparks;
   Room* destRoom = nullptr;
   int currentIndex = 0;  // Right knocks so far, in this visit.
 };

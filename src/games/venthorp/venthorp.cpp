@@ -12,7 +12,7 @@ class VenthorpItemDialog final : public ItemDialog {
   void Read(Settings& settings) override {
     ItemDialog::Read(settings);
     ReadHotspot(settings, "partsButton", {CrankArm, CrankGrip});
-    ReadHotspot(settings, "matchButton", {Match});
+    ReadHotspot(settings, "matchButton", {Match, Matchbox});
     ReadHotspot(settings, "bottleButton", {Bottle, BottleBack});
   }
 
@@ -24,10 +24,8 @@ class VenthorpItemDialog final : public ItemDialog {
 
   void JoinHandle() { Join(CrankArm, CrankGrip, Crank, "switch"); }
 
-  // Only the match in the view and the box in the hand: a box does not strike on a match.
-  void FireMatch() {
-    if (Shows(Match) and IsSelected(Matchbox)) Replace({Matchbox, Match}, LitMatch, "fire");
-  }
+  // The match strikes on the box, and the box on the match.
+  void FireMatch() { Join(Match, Matchbox, LitMatch, "fire"); }
 
   // Whichever face is in the view, the bottle that leaves the bar is the one that sits there.
   void TapBottle() {
