@@ -348,8 +348,8 @@ class Larrick_04_Manager final : public BaseRoom {
   GetParam getParam;
 };
 
-// The lamp's head and the wall that it lights: the bulb goes in, and each press of its switch throws the
-// light.
+// The lamp's head and the wall that it lights: the bulb goes in, and its switch throws the light, which
+// stays on the stencil while the player looks and goes out when they leave.
 class Larrick_04_01_02_01_Manager final : public BaseRoom {
   void Read(Settings& settings) override {
     settings.Required("sprItemOn", sprItemOn);
@@ -361,6 +361,7 @@ class Larrick_04_01_02_01_Manager final : public BaseRoom {
   }
 
   void OnActivate() override {
+    lit = false;
     BaseRoom::OnActivate();
     AddClickHandler(useParam.UseButton, &Larrick_04_01_02_01_Manager::UseItem);
     AddClickHandler(lampButton, &Larrick_04_01_02_01_Manager::LampOn);
@@ -368,19 +369,24 @@ class Larrick_04_01_02_01_Manager final : public BaseRoom {
 
   void UpdateScreen() override {
     const bool bulb = Used(Bulb);
-    SetPicture(bulb ? sprItemOn : sprItemOff);
+    SetPicture(not bulb ? sprItemOff : lit and animeLamp.Exists() ? animeLamp.SpriteNames.back() : sprItemOn);
     SetShown(useParam.UseButton, !bulb);
-    SetShown(lampButton, bulb);
+    SetShown(lampButton, bulb and not lit);
   }
 
   void UseItem(EventButton& tapped) { ClickUseButton(useParam, tapped); }
-  void LampOn(EventButton& tapped) { Animate(animeLamp, tapped); }
+  void LampOn(EventButton& tapped) {
+    lit = true;
+    Animate(animeLamp, tapped);
+  }
 
   SpriteName sprItemOn;
   SpriteName sprItemOff;
   UseParam useParam;
   EventButton* lampButton = nullptr;
   AnimeParam animeLamp;
+  // Only while the view is shown: the lamp is off whenever the player comes back.
+  bool lit = false;
 };
 
 }  // namespace
