@@ -261,13 +261,14 @@ class Larrick_03_01_Manager final : public BaseRoom {
 };
 
 // The floor hatch: a screwed cover, and under it a lift plate with the cutters, raised and lowered by its
-// pedal.
+// pedal. Raised, it shows the cutters on it until they are taken.
 class Larrick_03_02_Manager final : public BaseRoom {
   void Read(Settings& settings) override {
     settings.Required("coverImage", coverImage);
     settings.Required("onImage", onImage);
     settings.Required("offImage", offImage);
     settings.Required("upImage", upImage);
+    settings.Required("upEmptyImage", upEmptyImage);
     settings.Required("useParam", useParam);
     settings.RequireFields("useParam", {"UseButton"});
     settings.Required("getParam", getParam);
@@ -287,12 +288,15 @@ class Larrick_03_02_Manager final : public BaseRoom {
 
   void UpdateScreen() override {
     const bool open = Clear(HatchOff);
-    const SpriteName& shown =
-        SetPicture({{!open, coverImage}, {isPlateUp, upImage}, {Got(Cutters), offImage}}, onImage);
+    const SpriteName& shown = SetPicture({{!open, coverImage},
+                                          {isPlateUp and Got(Cutters), upEmptyImage},
+                                          {isPlateUp, upImage},
+                                          {Got(Cutters), offImage}},
+                                         onImage);
     SetShown(useParam.UseButton, shown == coverImage);
     SetShown(getParam.GetButton, shown == onImage);
     SetShown(plateUpButton, shown == onImage || shown == offImage);
-    SetShown(plateDownButton, shown == upImage);
+    SetShown(plateDownButton, shown == upImage || shown == upEmptyImage);
   }
 
   void UseItem(EventButton& tapped) { ClickUseButton(useParam, tapped); }
@@ -308,6 +312,7 @@ class Larrick_03_02_Manager final : public BaseRoom {
   SpriteName onImage;
   SpriteName offImage;
   SpriteName upImage;
+  SpriteName upEmptyImage;
   UseParam useParam;
   GetParam getParam;
   EventButton* plateUpButton = nullptr;
