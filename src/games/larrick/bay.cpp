@@ -261,13 +261,14 @@ class Larrick_03_01_Manager final : public BaseRoom {
 };
 
 // The floor hatch: a screwed cover, and under it a lift plate with the cutters, raised and lowered by its
-// pedal.
+// pedal. Raised, it shows the cutters on it until they are taken.
 class Larrick_03_02_Manager final : public BaseRoom {
   void Read(Settings& settings) override {
     settings.Required("coverImage", coverImage);
     settings.Required("onImage", onImage);
     settings.Required("offImage", offImage);
     settings.Required("upImage", upImage);
+    settings.Required("upEmptyImage", upEmptyImage);
     settings.Required("useParam", useParam);
     settings.RequireFields("useParam", {"UseButton"});
     settings.Required("getParam", getParam);
@@ -287,12 +288,15 @@ class Larrick_03_02_Manager final : public BaseRoom {
 
   void UpdateScreen() override {
     const bool open = Clear(HatchOff);
-    const SpriteName& shown =
-        SetPicture({{!open, coverImage}, {isPlateUp, upImage}, {Got(Cutters), offImage}}, onImage);
+    const SpriteName& shown = SetPicture({{!open, coverImage},
+                                          {isPlateUp and Got(Cutters), upEmptyImage},
+                                          {isPlateUp, upImage},
+                                          {Got(Cutters), offImage}},
+                                         onImage);
     SetShown(useParam.UseButton, shown == coverImage);
     SetShown(getParam.GetButton, shown == onImage);
     SetShown(plateUpButton, shown == onImage || shown == offImage);
-    SetShown(plateDownButton, shown == upImage);
+    SetShown(plateDownButton, shown == upImage || shown == upEmptyImage);
   }
 
   void UseItem(EventButton& tapped) { ClickUseButton(useParam, tapped); }
@@ -308,6 +312,7 @@ class Larrick_03_02_Manager final : public BaseRoom {
   SpriteName onImage;
   SpriteName offImage;
   SpriteName upImage;
+  SpriteName upEmptyImage;
   UseParam useParam;
   GetParam getParam;
   EventButton* plateUpButton = nullptr;
@@ -348,8 +353,8 @@ class Larrick_04_Manager final : public BaseRoom {
   GetParam getParam;
 };
 
-// The lamp's head and the wall that it lights: the bulb goes in, and each press of its switch throws the
-// light.
+// The lamp's head and the wall that it lights: the bulb goes in, and its switch throws the light, which
+// stays on the stencil while the player looks and goes out when they leave.
 class Larrick_04_01_02_01_Manager final : public BaseRoom {
   void Read(Settings& settings) override {
     settings.Required("sprItemOn", sprItemOn);
@@ -361,6 +366,7 @@ class Larrick_04_01_02_01_Manager final : public BaseRoom {
   }
 
   void OnActivate() override {
+    lit = false;
     BaseRoom::OnActivate();
     AddClickHandler(useParam.UseButton, &Larrick_04_01_02_01_Manager::UseItem);
     AddClickHandler(lampButton, &Larrick_04_01_02_01_Manager::LampOn);
@@ -368,19 +374,24 @@ class Larrick_04_01_02_01_Manager final : public BaseRoom {
 
   void UpdateScreen() override {
     const bool bulb = Used(Bulb);
-    SetPicture(bulb ? sprItemOn : sprItemOff);
+    SetPicture(not bulb ? sprItemOff : lit and animeLamp.Exists() ? animeLamp.SpriteNames.back() : sprItemOn);
     SetShown(useParam.UseButton, !bulb);
-    SetShown(lampButton, bulb);
+    SetShown(lampButton, bulb and not lit);
   }
 
   void UseItem(EventButton& tapped) { ClickUseButton(useParam, tapped); }
-  void LampOn(EventButton& tapped) { Animate(animeLamp, tapped); }
+  void LampOn(EventButton& tapped) {
+    lit = true;
+    Animate(animeLamp, tapped);
+  }
 
   SpriteName sprItemOn;
   SpriteName sprItemOff;
   UseParam useParam;
   EventButton* lampButton = nullptr;
   AnimeParam animeLamp;
+  // Only while the view is shown: the lamp is off whenever the player comes back.
+  bool lit = false;
 };
 
 }  // namespace
