@@ -54,5 +54,33 @@ TEST(Kulmora, AFullBarTakesNothingFromTheGoodsTray) {
   EXPECT_FALSE(DataManager::Instance().GotItem(player.Item("handle")));
 }
 
+// The match in its box, used on the firebox's coals, strikes and lights them as the lit match does: the
+// griddle then bakes.
+TEST(Kulmora, TheMatchInItsBoxLightsTheCoals) {
+  Player player;
+  RunScript(player, "enter kulmora\ntap start", "starting");
+  ItemManager& bar = ItemManager::Instance();
+  bar.AddItem(player.Item("match"));
+  bar.AddItem(player.Item("batter"));
+  RunScript(player, R"(
+    tap right
+    tap right
+    tap toStove
+    tap toFirebox
+    tap door
+    tap scoop
+    item match
+    tap strikeInto
+    expect no-control strikeInto
+    tap down
+    tap toGriddle
+    item batter
+    tap plate
+    expect bar hotcake scoop
+  )",
+            "lighting the coals with the boxed match");
+  EXPECT_TRUE(DataManager::Instance().UsedItem(player.Item("match")));
+}
+
 }  // namespace
 }  // namespace brockwen

@@ -19,7 +19,8 @@ namespace brockwen::brannow {
 namespace {
 
 // The stove's firebox: a tap opens its door, the coal scoop lies inside, and once the scoop is out of the
-// way the lit match lights the fire. The door is shut again on every visit.
+// way the lit match lights the fire; the match still in its box strikes on the box's strip there and then.
+// The door is shut again on every visit.
 class Brannow_03_01_02_Manager final : public BrannowView {
   void Read(Settings& settings) override {
     settings.Required("closeImage", closeImage);
@@ -30,6 +31,7 @@ class Brannow_03_01_02_Manager final : public BrannowView {
     settings.Required("gotScoopButton", gotScoopButton);
     settings.Required("usedButton", usedButton);
     settings.Required("openButton", openButton);
+    settings.Optional("strikeButton", strikeButton);
   }
 
   void OnActivate() override {
@@ -37,6 +39,9 @@ class Brannow_03_01_02_Manager final : public BrannowView {
     isOpen = Got(Scoop);
     Redraw(gotScoopButton);
     Listen(usedButton, [this] { PlayFramesThenRedraw(animeFireImages, usedButton); });
+    Listen(strikeButton, [this] { StrikeIntoCoals(); });
+    // The match may be struck in the zoomed view while this view stands open.
+    Listen(DataManager::Instance().Changed, [this] { ShowCoalButtons(); });
     Listen(openButton, [this](EventButton& tapped) { OpenDoor(tapped); });
     UpdateScreen();
   }
@@ -47,12 +52,30 @@ class Brannow_03_01_02_Manager final : public BrannowView {
     UpdateScreen();
   }
 
+  // The match was taken from the bar by its button; it is struck and goes into the coals lit, as if it had
+  // been struck in the zoomed view first.
+  void StrikeIntoCoals() {
+    ItemManager& bar = ItemManager::Instance();
+    bar.AddItem(LitMatch);
+    bar.RemoveItem(LitMatch);
+    PlayFramesThenRedraw(animeFireImages, strikeButton);
+  }
+
   void UpdateScreen() override {
     const SpriteName& chosen = SetPicture(
         {{!isOpen, closeImage}, {Used(LitMatch), fireImage}, {Got(Scoop), openOffImage}}, openOnImage);
     ShowWith(gotScoopButton, chosen, openOnImage);
-    ShowWith(usedButton, chosen, openOffImage);
+    shown = chosen;
+    ShowCoalButtons();
     ShowWith(openButton, chosen, closeImage);
+  }
+
+  // The coals take the lit match, or the match still in its box when that is in the bar.
+  void ShowCoalButtons() {
+    const bool onCoals = shown == openOffImage;
+    const bool boxed = strikeButton && ItemManager::Instance().HaveItem(Match);
+    SetShown(usedButton, onCoals && !boxed);
+    SetShown(strikeButton, onCoals && boxed);
   }
 
   SpriteName closeImage;
@@ -62,7 +85,9 @@ class Brannow_03_01_02_Manager final : public BrannowView {
   Frames animeFireImages;
   ItemGotButton* gotScoopButton = nullptr;
   ItemUsedButton* usedButton = nullptr;
+  ItemUsedButton* strikeButton = nullptr;
   EventButton* openButton = nullptr;
+  SpriteName shown;
   bool isOpen = false;
 };
 

@@ -39,6 +39,10 @@ class BrannowView : public Component {
   void Listen(ItemGotButton* button, std::function<void()> handler);
   void Listen(ItemUsedButton* button, std::function<void()> handler);
   void Listen(EventButton* button, std::function<void(EventButton&)> handler);
+  // Any other event, such as a change of the saved progress.
+  void Listen(Event<>& event, std::function<void()> handler) {
+    subscriptions.push_back(event.Subscribe(std::move(handler)));
+  }
   // Redraws after the button's take or use.
   void Redraw(ItemGotButton* button) {
     Listen(button, [this] { UpdateScreen(); });
