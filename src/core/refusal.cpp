@@ -21,7 +21,8 @@ struct AtRest {
 
 Routine Shake(std::vector<SceneObject*> dials) {
   constexpr float Reach = 14;  // Units either way: plain at a glance on a phone.
-  constexpr float Swings = 3;
+  // Two and a half swings: a shot every quarter second still finds the dials out of place.
+  constexpr float Swings = 2.5F;
   AtRest atRest{std::move(dials), {}};
   for (const SceneObject* dial : atRest.dials) atRest.rest.push_back(dial->transform.origin);
   const FrameTime& time = Engine::Current().Time();

@@ -41,7 +41,12 @@ class Moskery_04_01_01_Manager final : public UseRoom {
 
   void UpdateScreen() override {
     const bool nutOff = Clear(CageNutOff);
-    SetPicture(nutOff ? offImage : defaultImage);
+    // Once the pigeon has flown, the cage stays as the flight left it: door open, perch empty.
+    if (Clear(PigeonFreed) && animeOpen.Exists()) {
+      SetPicture(animeOpen.SpriteNames.back());
+    } else {
+      SetPicture(nutOff ? offImage : defaultImage);
+    }
     SetShown(eventButton, nutOff && !Clear(PigeonFreed));
     SetShown(useParam.UseButton, !nutOff);
   }
