@@ -144,8 +144,8 @@ class Quessly_01_02_02_Manager final : public BaseRoom {
     for (int apple = 0; apple < 4; ++apple) {
       const bool live = appleIn && !solved;
       SetShown(appleButtons[apple], live);
-      bool pushed = !live || Data().IsClearFlag(AppleFlags[apple]);
-      if (solved && apple < 2) pushed = false;
+      // Until the fourth apple is in, the three that stand there wait unpressed beside its empty cup.
+      const bool pushed = live ? Data().IsClearFlag(AppleFlags[apple]) : solved && apple >= 2;
       SetShown(imgButtons[apple], pushed);
     }
   }
