@@ -1,5 +1,7 @@
 #include "rooms/two_step_rooms.h"
 
+#include "core/game_manager.h"
+
 namespace brockwen {
 
 void GetAndUseRoom::Read(Settings& settings) {
@@ -25,6 +27,16 @@ void GetAfterUseRoom::UpdateScreen() {
              useParam.BeforeSpriteName);
   SetShown(getParam.GetButton, Done(useParam) && !Done(getParam));
   SetShown(useParam.UseButton, !Done(useParam));
+}
+
+void GetAfterUseWithWayOnRoom::Read(Settings& settings) {
+  GetAfterUseRoom::Read(settings);
+  settings.Required("zoomButton", zoomButton);
+}
+
+void GetAfterUseWithWayOnRoom::UpdateScreen() {
+  GetAfterUseRoom::UpdateScreen();
+  SetShown(zoomButton, GameManager::Instance().WasItemUsed(useParam));
 }
 
 void UseAfterGetManager::Read(Settings& settings) {

@@ -23,6 +23,15 @@ class GetAfterUseRoom : public GetAndUseRoom {
   void UpdateScreen() override;
 };
 
+// The same, with a way on (`zoomButton`) that the use opens: what lay hidden behind what it removed.
+class GetAfterUseWithWayOnRoom : public GetAfterUseRoom {
+ protected:
+  void Read(Settings& settings) override;
+  void UpdateScreen() override;
+
+  SceneObject* zoomButton = nullptr;
+};
+
 class UseAfterGetManager : public GetAndUseRoom {
  protected:
   void Read(Settings& settings) override;

@@ -134,19 +134,7 @@ class Blythmor_01_Manager final : public BaseRoom {
 };
 
 // The brambles over the bench's end: cut, they give up a tiny key and show the old sign they hid.
-class Blythmor_02_02_03_Manager final : public GetAfterUseRoom {
-  void Read(Settings& settings) override {
-    GetAfterUseRoom::Read(settings);
-    settings.Required("zoomButton", zoomButton);
-  }
-
-  void UpdateScreen() override {
-    GetAfterUseRoom::UpdateScreen();
-    SetShown(zoomButton, GameManager::Instance().WasItemUsed(useParam));
-  }
-
-  SceneObject* zoomButton = nullptr;
-};
+class Blythmor_02_02_03_Manager final : public GetAfterUseWithWayOnRoom {};
 
 // The potting bench wall: the crowbar and the shaft lie there, and the brambles are cut.
 class Blythmor_02_Manager final : public BaseRoom {

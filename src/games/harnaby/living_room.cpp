@@ -172,19 +172,7 @@ class Harnaby_08_03_01_Manager final : public BaseRoom {
 };
 
 // The shoe cupboard: its back panel is screwed on, and behind it lie the board and a small drawer.
-class Harnaby_08_03_03_Manager final : public GetAfterUseRoom {
-  void Read(Settings& settings) override {
-    GetAfterUseRoom::Read(settings);
-    settings.Required("zoomButton", zoomButton);
-  }
-
-  void UpdateScreen() override {
-    GetAfterUseRoom::UpdateScreen();
-    SetShown(zoomButton, GameManager::Instance().WasItemUsed(useParam));
-  }
-
-  SceneObject* zoomButton = nullptr;
-};
+class Harnaby_08_03_03_Manager final : public GetAfterUseWithWayOnRoom {};
 
 // The key safe: its code, and then the phone in its cradle, which lets the key go.
 class Harnaby_08_03_05_Manager final : public BaseRoom {
